@@ -1,0 +1,102 @@
+#pragma once
+
+#include "foundation/KVXQueue.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace kvx {
+
+// Sorts every byte a port reads per logical device into data and status, and either hands them
+// to a registered receiver or keeps them in the device's queue. The port's queue lock guards
+// the queues; the parser has no lock of its own.
+class CKVXParser {
+public:
+    static constexpr int kDeviceCount = 256;
+
+    using DataReceiver = void (*)(const std::uint8_t* bytes, std::size_t count);
+    using DataReceiverCtx = void (*)(void* context, const std::uint8_t* bytes, std::size_t count);
+    using StatusReceiver = void (*)(const std::uint8_t* status, std::size_t count);
+    using StatusReceiverCtx = void (*)(void* context, const std::uint8_t* status, std::size_t count);
+    using PowerReceiver = void (*)(bool on);
+    using PowerReceiverCtx = void (*)(void* context, bool on);
+
+    CKVXParser();
+    virtual ~CKVXParser();
+    CKVXParser(const CKVXParser&) = delete;
+    CKVXParser& operator=(const CKVXParser&) = delete;
+
+    virtual void Input(const std::uint8_t* bytes, std::size_t count) = 0;
+
+    void EnqueueData(int device, const std::uint8_t* bytes, std::size_t count);
+    void EnqueueStatus(const std::uint8_t* status, int device, std::size_t count);
+    void FirePowerStatusReceiver(bool on);
+    void SetUseDevice(int device, bool inUse);
+    bool IsDeviceInUse(int device) const;
+
+    void SetPortId(int portId) { m_portId = portId; }
+    int PortId() const { return m_portId; }
+
+    // Null for a device beyond the device count.
+    CKVXQueue* DataQueue(int device);
+    CKVXQueue* StatusQueue(int device);
+
+    // Registration (the application registers none; the library and tests may).
+    void SetDataReceiver(int device, DataReceiver fn);
+    void SetDataReceiver(int device, DataReceiverCtx fn, void* context);
+    void SetStatusReceiver(int device, StatusReceiver fn);
+    void SetStatusReceiver(int device, StatusReceiverCtx fn, void* context);
+    void SetPowerReceiver(int device, PowerReceiver fn);
+    void SetPowerReceiver(int device, PowerReceiverCtx fn, void* context);
+    void SetStatusRecognition(int device, bool on);
+    bool StatusRecognition(int device) const;
+
+protected:
+    void ParseStatus(int device, const std::uint8_t* bytes, std::size_t count);
+    bool m_gateway = false;
+
+private:
+    struct Device;
+    Device* GetDevice(int device) const; // null beyond the count
+    std::unique_ptr<std::array<std::unique_ptr<Device>, kDeviceCount>> m_devices;
+    int m_portId = 0;
+};
+
+// Printers (connect mode 0).
+class CPrinterParser : public CKVXParser {
+public:
+    void Input(const std::uint8_t* bytes, std::size_t count) override;
+};
+
+// The maker's gateway devices (connect mode 1): replies come wrapped in "KVX" packets.
+class CHubraParser : public CKVXParser {
+public:
+    // Bytes kept for an incomplete packet never exceed this; beyond it the oldest bytes are dropped.
+    static constexpr std::size_t kMaxPending = 65536 + 6;
+
+    using PacketReceiver = void (*)(const std::uint8_t* payload, std::size_t count);
+    using PacketReceiverCtx = void (*)(void* context, const std::uint8_t* payload, std::size_t count);
+    using GatewayReceiverCtx = void (*)(void* context, int value, const std::uint8_t* bytes, std::size_t count);
+
+    CHubraParser();
+    void Input(const std::uint8_t* bytes, std::size_t count) override;
+
+    void SetPacketReceiver(PacketReceiver fn);
+    void SetPacketReceiver(PacketReceiverCtx fn, void* context);
+    void SetGatewayReceiver(int device, GatewayReceiverCtx fn, void* context);
+    std::size_t PendingCount() const { return m_input.Count(); }
+
+private:
+    bool IsValidPacket() const;
+    void ParseHBRPacket();
+
+    CKVXQueue m_input;
+    PacketReceiver m_packet = nullptr;
+    PacketReceiverCtx m_packetCtx = nullptr;
+    void* m_packetContext = nullptr;
+    std::array<GatewayReceiverCtx, kDeviceCount> m_gatewayReceivers{};
+    std::array<void*, kDeviceCount> m_gatewayContexts{};
+};
+
+} // namespace kvx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/XString.h"
+#include "foundation/XStringList.h"
+
+#include <memory>
+
+namespace kvx {
+
+struct KVXJsonDocument; // wraps the parser's document; keeps RapidJSON out of every includer
+
+// Thin JSON document: a lenient pre-pass (raw control characters and lone backslashes inside
+// strings are escaped), parsing, a depth-first key search and values back to text.
+class CKVXJson {
+public:
+    // Opaque handle to a value inside the document; null when nothing was found.
+    using Value = const void*;
+
+    CKVXJson();
+    ~CKVXJson();
+    CKVXJson(const CKVXJson&) = delete;
+    CKVXJson& operator=(const CKVXJson&) = delete;
+
+    bool Parse(int codePage, const XStringW& text);
+    bool ParseNarrow(const std::string& text); // already narrow; same pre-pass
+    bool IsParsed() const { return m_parsed; }
+
+    bool HasKey(const XStringW& key) const;
+    Value FindValue(const XStringW& key) const;
+    XStringWList GetKeys(int codePage, const XStringW& key) const;
+    bool GetInt(const XStringW& key, int& out) const;
+    XStringW GetString(int codePage, const XStringW& key) const;
+    XStringW GetObjectText(int codePage, const XStringW& key) const;
+
+    static std::string ConvertString(Value value);
+    // The lenient pre-pass on its own (exposed for tests).
+    static std::string PrePass(const std::string& text);
+
+private:
+    std::unique_ptr<KVXJsonDocument> m_doc;
+    bool m_parsed = false;
+};
+
+} // namespace kvx
