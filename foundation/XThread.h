@@ -12,6 +12,9 @@ namespace kvx {
 // Worker thread that repeats Run() with a pause between steps that Quit() cuts short.
 // Suspend/Resume work through a paused flag checked between steps; StopThread is quit-and-join:
 // no thread is ever killed, so no lock can be left taken.
+// A negative interval waits for Quit alone between steps.
+// A class that overrides Run must stop the thread in its own destructor (StopThread, or Quit and
+// Join): the base destructor joins too, but by then the override is gone.
 class XThread {
 public:
     enum State { Created = 0, Running = 1, Suspended = 2, Ended = 3 };
@@ -55,6 +58,7 @@ private:
     bool m_signalled = false;
     bool m_paused = false;
     std::thread m_thread;
+    std::atomic<std::thread::id> m_threadId{};
 };
 
 } // namespace kvx
