@@ -11,6 +11,9 @@ struct KVXJsonDocument; // wraps the parser's document; keeps RapidJSON out of e
 
 // Thin JSON document: a lenient pre-pass (raw control characters and lone backslashes inside
 // strings are escaped), parsing, a depth-first key search and values back to text.
+// Any nesting the parser accepts can be searched; objects and arrays nested more than 512 levels
+// deep are not turned back into text (ConvertString and GetObjectText give empty text for them).
+// Keys without a code page argument are converted with the system code page.
 class CKVXJson {
 public:
     // Opaque handle to a value inside the document; null when nothing was found.
@@ -37,6 +40,8 @@ public:
     static std::string PrePass(const std::string& text);
 
 private:
+    Value FindNarrow(const std::string& key) const;
+
     std::unique_ptr<KVXJsonDocument> m_doc;
     bool m_parsed = false;
 };
