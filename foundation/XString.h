@@ -63,8 +63,10 @@ public:
     // printf-like formatting (see FormatV); %@ inserts a whole XString of the same kind.
     template <typename... Args> XStringT& Format(const CharT* format, const Args&... args) {
         const std::array<FormatArg, sizeof...(Args)> packed{FormatArg::From(args)...};
-        Clear();
-        return AppendFormatV(format, FormatArgs(packed.data(), packed.size()));
+        // Built apart so that this string may itself be one of the arguments.
+        XStringT result;
+        result.AppendFormatV(format, FormatArgs(packed.data(), packed.size()));
+        return *this = std::move(result);
     }
     template <typename... Args> XStringT& AppendFormat(const CharT* format, const Args&... args) {
         const std::array<FormatArg, sizeof...(Args)> packed{FormatArg::From(args)...};
@@ -92,8 +94,8 @@ public:
     XStringT& MakeLower();
     int CompareNoCase(const CharT* text) const; // ASCII letters folded
 
-    int ToInt() const;           // optional '-', decimal digits; otherwise -1
-    long long ToUInt() const;    // decimal digits only; otherwise -1
+    int ToInt() const;        // optional '-', decimal digits; otherwise -1
+    long long ToUInt() const; // decimal digits only; otherwise -1
     bool IsNumber(bool allowPoint, bool allowSign) const;
     bool IsAlnum() const;
     bool IsHexText() const;

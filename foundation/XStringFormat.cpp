@@ -213,9 +213,10 @@ template <typename CharT>
 XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs args) {
     if (!format)
         return *this;
-    // The format may be this string's own text; work from a copy.
-    const XStringT fmt(format);
-    const View f = fmt.view();
+    // Built apart and appended once: the format or an argument may be this string itself, and
+    // every argument must be seen as it was at the call.
+    XStringT out;
+    const View f(format);
     std::size_t next = 0;
     std::size_t i = 0;
     while (i < f.size()) {
@@ -224,7 +225,7 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
         while (run < f.size() && f[run] != '%')
             ++run;
         if (run > i)
-            Append(f.substr(i, run - i));
+            out.Append(f.substr(i, run - i));
         if (run >= f.size())
             break;
         std::size_t j = run + 1;
@@ -236,7 +237,7 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
         const CharT letter = f[j];
         i = j + 1;
         if (letter == '%') {
-            Append(static_cast<CharT>('%'));
+            out.Append(static_cast<CharT>('%'));
             continue;
         }
         const CollectedSpec spec = Reduce(raw, args, next);
@@ -250,22 +251,23 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
                 const auto v =
                     arg.kind == FormatArg::Kind::Int ? static_cast<unsigned long long>(arg.i) : arg.u;
                 if (v != 0)
-                    Append(static_cast<CharT>(v));
+                    out.Append(static_cast<CharT>(v));
             }
             break;
         case 's':
         case 'S':
         case '@':
-            AppendText(*this, arg);
+            AppendText(out, arg);
             break;
         default: {
             const std::string printed = PrintNumber(static_cast<char>(letter), spec, arg);
             const std::basic_string<CharT> widened(printed.begin(), printed.end());
-            Append(View(widened));
+            out.Append(View(widened));
             break;
         }
         }
     }
+    Append(out.view());
     return *this;
 }
 
