@@ -58,7 +58,8 @@ protected:
 
 private:
     struct Device;
-    Device* GetDevice(int device) const; // null beyond the count
+    Device* GetDevice(int device) const;  // null beyond the count; made on first use
+    Device* PeekDevice(int device) const; // null beyond the count or when never made
     std::unique_ptr<std::array<std::unique_ptr<Device>, kDeviceCount>> m_devices;
     int m_portId = 0;
 };
@@ -69,7 +70,14 @@ public:
     void Input(const std::uint8_t* bytes, std::size_t count) override;
 };
 
-// The maker's gateway devices (connect mode 1): replies come wrapped in "KVX" packets.
+// The maker's gateway devices (connect mode 1): replies come wrapped in packets of "KVX", a type
+// byte, a big-endian 16-bit payload length and the payload. Type 0xFF goes to the packet receiver,
+// 1..254 name a device, type 0 carries a command byte first: 0x74 + state gives device 0's gateway
+// receiver 1200..1204, 0x75 + two bytes gives it those bytes (value 0x75), 0x73 + device + data
+// is that device's data, any other payload is data for device 0.
+// Bytes that do not start a packet (a stream out of step) are dropped up to the next "KVX": they
+// are the tail of a packet whose header was lost, and no device can be told its owner.
+// Complete packets are delivered at once; only an incomplete last packet waits for the next call.
 class CHubraParser : public CKVXParser {
 public:
     // Bytes kept for an incomplete packet never exceed this; beyond it the oldest bytes are dropped.
@@ -77,7 +85,8 @@ public:
 
     using PacketReceiver = void (*)(const std::uint8_t* payload, std::size_t count);
     using PacketReceiverCtx = void (*)(void* context, const std::uint8_t* payload, std::size_t count);
-    using GatewayReceiverCtx = void (*)(void* context, int value, const std::uint8_t* bytes, std::size_t count);
+    using GatewayReceiverCtx = void (*)(void* context, int value, const std::uint8_t* bytes,
+                                        std::size_t count);
 
     CHubraParser();
     void Input(const std::uint8_t* bytes, std::size_t count) override;
@@ -88,8 +97,13 @@ public:
     std::size_t PendingCount() const { return m_input.Count(); }
 
 private:
-    bool IsValidPacket() const;
-    void ParseHBRPacket();
+    // Bytes of data taken as whole packets (the rest waits for more), garbage before a header dropped.
+    std::size_t SplitPackets(const std::uint8_t* data, std::size_t size);
+    // Length of the whole packet whose header starts data; 0 while it is incomplete.
+    std::size_t IsValidPacket(const std::uint8_t* data, std::size_t size) const;
+    void ParseHBRPacket(std::uint8_t type, const std::uint8_t* payload, std::size_t length);
+    void DeliverToDevice(int device, const std::uint8_t* bytes, std::size_t count);
+    void FireGateway(int value, const std::uint8_t* bytes, std::size_t count);
 
     CKVXQueue m_input;
     PacketReceiver m_packet = nullptr;
