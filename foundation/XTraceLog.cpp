@@ -233,6 +233,12 @@ void XTraceLog::CloseLog(int id) {
         g_state.reset();
 }
 
+void XTraceLog::CloseAll() {
+    std::lock_guard lock(g_mutex);
+    g_state.reset();
+    g_openLogs.store(0);
+}
+
 bool XTraceLog::Enabled(int id, int level) {
     if (g_openLogs.load(std::memory_order_relaxed) == 0)
         return false;

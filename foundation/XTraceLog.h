@@ -34,6 +34,8 @@ public:
     static void OpenLog(int level, int id, const XStringW& name, const XStringW& folder);
     static void CloseLog(int id);
     static void CloseByteLog(int portId) { CloseLog(portId + kByteLogOffset); }
+    // Closes every log and deletes the instance (end of the program; tests between cases).
+    static void CloseAll();
 
     // Trace calls. tag: "CClass::Method"; line: the source line.
     template <typename... Args>
