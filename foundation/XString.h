@@ -94,11 +94,12 @@ public:
     XStringT& MakeLower();
     int CompareNoCase(const CharT* text) const; // ASCII letters folded
 
-    int ToInt() const;        // optional '-', decimal digits; otherwise -1
-    long long ToUInt() const; // decimal digits only; otherwise -1
+    int ToInt() const;        // optional '-', decimal digits; otherwise (or beyond int) -1
+    long long ToUInt() const; // decimal digits only, at most 4294967295; otherwise -1
     bool IsNumber(bool allowPoint, bool allowSign) const;
     bool IsAlnum() const;
     bool IsHexText() const;
+    // Pieces between any of the delimiters; an empty string gives no pieces at all.
     XStringListT<CharT> Split(const CharT* delimiters, bool skipEmpty) const;
     XStringT AppendLine() const; // copy with "\r\n"
 

@@ -133,7 +133,9 @@ XStringW Widen(std::string_view utf8) {
             out += static_cast<char16_t>(cp);
         }
     }
-    return XStringW(std::u16string_view(out));
+    XStringW result{std::u16string_view(out)};
+    WipeString(out);
+    return result;
 }
 
 std::string Narrow(const XStringW& text) {

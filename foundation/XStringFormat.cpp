@@ -164,6 +164,7 @@ void AppendOther(XStringT<CharT>& out, const FromT* text, std::size_t n) {
         converted[i] = static_cast<CharT>(v);
     }
     out.Append(std::basic_string_view<CharT>(converted));
+    SecureWipe(converted.data(), converted.size() * sizeof(CharT));
 }
 
 template <typename CharT> void AppendText(XStringT<CharT>& out, const FormatArg& arg) {
@@ -217,6 +218,7 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
     // every argument must be seen as it was at the call.
     XStringT out;
     const View f(format);
+    out.Reserve(static_cast<int>((f.size() + 64) * sizeof(CharT))); // scratch only; the result grows exactly
     std::size_t next = 0;
     std::size_t i = 0;
     while (i < f.size()) {
@@ -251,7 +253,7 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
                 const auto v =
                     arg.kind == FormatArg::Kind::Int ? static_cast<unsigned long long>(arg.i) : arg.u;
                 if (v != 0)
-                    out.Append(static_cast<CharT>(v));
+                    out.Append(sizeof(CharT) == 1 && v > 0xFF ? CharT('?') : static_cast<CharT>(v));
             }
             break;
         case 's':

@@ -97,15 +97,12 @@ std::string FormFileName(const std::string& stem, const LocalTime& t, const char
     return stem + stamp + extension;
 }
 
-long long FileSize(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return 0;
-    return static_cast<long long>(st.st_size);
-}
-
+// A file that does not exist yet is never too big.
 bool TooBig(const std::string& path, int limitMiB) {
-    return limitMiB >= 0 && FileSize(path) / kMiB >= limitMiB;
+    struct stat st {};
+    if (limitMiB < 0 || ::stat(path.c_str(), &st) != 0)
+        return false;
+    return static_cast<long long>(st.st_size) / kMiB >= limitMiB;
 }
 
 // Picks the file for the next write of an entry, rolling over by size or age. Called under the lock.
@@ -136,10 +133,11 @@ std::string FileFor(TraceState& s, Entry& e, bool byteLog, const LocalTime& now)
 
 // One append of the whole record; a file that cannot be opened drops it.
 void AppendToFile(const std::string& path, const std::string& folder, const void* data, std::size_t size) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Logs hold printer traffic (raw-byte logs hold every setting sent, keys included): owner only.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == ENOENT) {
-        ::mkdir(folder.c_str(), 0755);
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        ::mkdir(folder.c_str(), 0700);
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     }
     if (fd < 0)
         return;

@@ -66,6 +66,8 @@ TEST(XStringFormat, CharactersAndTexts) {
     // A wide character with no Latin-1 form narrows to '?'.
     EXPECT_EQ(A("%s", u"\uD55C"), "?");
     EXPECT_EQ(W(u"%c", 0), ""); // a NUL character would end the text early
+    EXPECT_EQ(A("%C", u'\uD55C'), "?");
+    EXPECT_EQ(W(u"%C", u'\uD55C'), "\xED\x95\x9C");
 }
 
 TEST(XStringFormat, WholeStringObjects) {

@@ -161,6 +161,15 @@ TEST_F(TraceLogTest, LineFormatAndFileName) {
     EXPECT_TRUE(std::regex_match(lines[1], error)) << lines[1];
 }
 
+TEST_F(TraceLogTest, FilesAreReadableByTheOwnerOnly) {
+    XTraceLog::OpenLog(1, kPort, XStringW(u"port"), XStringW());
+    XTraceLog::TraceInfo(kPort, "T", 1, u"x");
+    const auto file = fs::status(XTraceLog::CurrentFile(kPort)).permissions();
+    const auto folder = fs::status(LogFolder()).permissions();
+    EXPECT_EQ(file & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(folder & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
 TEST_F(TraceLogTest, WideTextIsWrittenAsUtf16) {
     XTraceLog::OpenLog(1, kPort, XStringW(u"port"), XStringW());
     XTraceLog::TraceInfo(kPort, "T", 1, u"\uD55C\uAE00");
@@ -233,6 +242,23 @@ TEST_F(TraceLogTest, RollsOverAtTheSizeLimit) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("third"), std::string::npos);
     EXPECT_EQ(fs::path(next).parent_path(), fs::path(first).parent_path());
+}
+
+TEST_F(TraceLogTest, RolloverWithinOneMinuteNeverReturnsToAFullFile) {
+    XTraceLog::OpenLog(1, kPort, XStringW(u"port"), XStringW());
+    std::vector<std::string> files;
+    for (int i = 0; i < 3; ++i) {
+        XTraceLog::TraceInfo(kPort, "T", i, u"line %d", i);
+        files.push_back(XTraceLog::CurrentFile(kPort));
+        fs::resize_file(files.back(), 3 * 1024 * 1024);
+    }
+    XTraceLog::TraceInfo(kPort, "T", 9, u"last");
+    const std::string last = XTraceLog::CurrentFile(kPort);
+    for (const std::string& f : files) {
+        EXPECT_NE(last, f);
+        EXPECT_EQ(fs::file_size(f), 3u * 1024 * 1024) << f;
+    }
+    EXPECT_EQ(ReadLines(last).size(), 1u);
 }
 
 TEST_F(TraceLogTest, NegativeSizeLimitNeverRolls) {
