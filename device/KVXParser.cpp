@@ -14,7 +14,9 @@ namespace {
 struct StatusForm {
     std::array<std::array<bool, 256>, 4> accepted{};
 
-    bool Fits(int position, std::uint8_t b) const { return accepted[static_cast<std::size_t>(position)][b]; }
+    constexpr bool Fits(int position, std::uint8_t b) const {
+        return accepted[static_cast<std::size_t>(position)][b];
+    }
 };
 
 constexpr StatusForm MakeForm(std::initializer_list<std::uint8_t> p1, std::initializer_list<std::uint8_t> p2,
@@ -36,6 +38,19 @@ constexpr StatusForm kForms[2] = {
              {0x00, 0x0F, 0x4F}),
     MakeForm({0x35}, {0x40, 0x41, 0x42, 0x44, 0x48, 0x4C, 0x60}, {0x40, 0x41, 0x42}, {0x00}),
 };
+
+// Bytes that may begin a status or a protected block; any other byte with nothing pending is
+// plain data, so runs of them are copied in one piece.
+constexpr std::array<bool, 256> MakeStarts() {
+    std::array<bool, 256> starts{};
+    for (int b = 0; b < 256; ++b)
+        starts[static_cast<std::size_t>(b)] = kForms[0].Fits(0, static_cast<std::uint8_t>(b)) ||
+                                              kForms[1].Fits(0, static_cast<std::uint8_t>(b));
+    starts[0x37] = true;
+    return starts;
+}
+
+constexpr std::array<bool, 256> kStarts = MakeStarts();
 
 // A block of this shape is printer data that may look like a status; it is never searched.
 constexpr std::uint8_t kBlockFirst = 0x37;
@@ -229,6 +244,8 @@ void CKVXParser::ParseStatus(int device, const std::uint8_t* bytes, std::size_t 
         d->work = std::make_unique<CKVXQueue>();
     CKVXQueue& work = *d->work;
     work.Wipe();
+    if (work.Capacity() < count + d->pending.size())
+        work.Reset(count + d->pending.size()); // room for the whole call at once: no growth per byte
 
     const auto flushPending = [&] {
         work.Append(d->pending.data(), static_cast<std::size_t>(d->pendingCount));
@@ -238,6 +255,14 @@ void CKVXParser::ParseStatus(int device, const std::uint8_t* bytes, std::size_t 
 
     std::size_t i = 0;
     while (i < count) {
+        if (d->pendingCount == 0 && !kStarts[bytes[i]]) {
+            std::size_t end = i + 1;
+            while (end < count && !kStarts[bytes[end]])
+                ++end;
+            work.Append(bytes + i, end - i);
+            i = end;
+            continue;
+        }
         const std::uint8_t b = bytes[i];
         if (b == kBlockFirst && i + kBlockLength <= count && bytes[i + 1] == kBlockSecond &&
             bytes[i + kBlockLength - 1] == 0x00) {

@@ -77,9 +77,11 @@ void CKVXQueue::Grow(std::size_t needed) {
     // A moved-from queue has no buffer at all; it comes back to life on the next write.
     if (needed <= m_capacity && m_buffer != nullptr)
         return;
-    std::uint8_t* fresh = AllocateZeroed(needed);
+    // Held bytes copied, only the rest zeroed: the new buffer is written once.
+    auto* fresh = new std::uint8_t[needed];
     if (m_count > 0)
         std::memcpy(fresh, m_buffer, m_count);
+    std::memset(fresh + m_count, 0, needed - m_count);
     WipeAndFree(m_buffer, m_capacity);
     m_buffer = fresh;
     m_capacity = needed;
