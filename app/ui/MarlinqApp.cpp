@@ -1,0 +1,119 @@
+#include "app/ui/MarlinqApp.h"
+
+#include "app/PrinterModel.h"
+#include "app/ui/MarlinqDlg.h"
+#include "app/ui/StoredSettings.h"
+#include "device/KVXDeviceList.h"
+#include "foundation/XTraceLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTimer>
+#include <clocale>
+
+CMarlinqApp::CMarlinqApp(marlinq::shell::SettingsStore& store, marlinq::shell::ShellBackend& backend)
+    : m_store(store), m_backend(backend),
+      m_systemLangId(marlinq::shell::PrimaryLangIdForLocale(QLocale::system().name().toStdString())) {
+    m_packFolder = GetExecutableFolder() + QStringLiteral("/MultiLang");
+#ifdef MARLINQ_DATA_DIR
+    if (!QFileInfo(m_packFolder).isDir())
+        m_packFolder = QStringLiteral(MARLINQ_DATA_DIR "/MultiLang");
+#endif
+}
+
+CMarlinqApp::~CMarlinqApp() {
+    UnloadPack();
+}
+
+QString CMarlinqApp::GetExecutableFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+bool CMarlinqApp::PackExists(const std::string& file) const {
+    return QFileInfo(QDir(m_packFolder).filePath(QString::fromStdString(file))).isFile();
+}
+
+bool CMarlinqApp::LoadPack(const std::string& file) {
+    if (!PackExists(file))
+        return false;
+    auto pack = std::make_unique<QTranslator>();
+    if (!pack->load(QDir(m_packFolder).filePath(QString::fromStdString(file))))
+        return false;
+    QCoreApplication::installTranslator(pack.get());
+    m_pack = std::move(pack);
+    return true;
+}
+
+void CMarlinqApp::UnloadPack() {
+    if (!m_pack)
+        return;
+    QCoreApplication::removeTranslator(m_pack.get());
+    m_pack.reset();
+}
+
+bool CMarlinqApp::ApplyLanguage(int index) {
+    UnloadPack();
+    const marlinq::shell::LanguageChoice choice = marlinq::shell::ChooseLanguage(
+        index, m_systemLangId, [this](const std::string& file) { return LoadPack(file); });
+    m_activeLangId = choice.activeLangId;
+    // Numbers are always read and written with a decimal point, whatever the language.
+    std::setlocale(LC_ALL, "C");
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    marlinq::shell::WriteLanguageSetting(m_store, choice.storedIndex);
+    return true;
+}
+
+bool CMarlinqApp::StartNewInstance() {
+    // The program's own path, no arguments, started from its folder.
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, GetExecutableFolder());
+}
+
+bool CMarlinqApp::InitInstance(const StartOptions& options) {
+    m_allPacksPresent =
+        marlinq::shell::AllPacksPresent([this](const std::string& file) { return PackExists(file); });
+    if (m_allPacksPresent)
+        ApplyLanguage(marlinq::shell::ReadLanguageSetting(m_store));
+
+    MainWindowSetup setup;
+    setup.allPacksPresent = m_allPacksPresent;
+    setup.activeLangId = m_activeLangId;
+    setup.applyLanguage = [this](int index) { ApplyLanguage(index); };
+    auto window = std::make_unique<CMarlinqDlg>(m_backend, m_store, setup);
+    if (options.ip || options.port) {
+        const std::array<int, 4> ip = options.ip.value_or(std::array<int, 4>{127, 0, 0, 1});
+        window->SetEthernetTarget(ip, options.port.value_or(9100));
+    }
+    if (options.connect)
+        QTimer::singleShot(0, window.get(), [w = window.get()] { w->OnConnect(); });
+    if (!options.screenshot.isEmpty()) {
+        // Render once the connection (if asked for) has settled, then leave without restart.
+        QTimer::singleShot(options.connect ? 1500 : 200, window.get(),
+                           [w = window.get(), path = options.screenshot] {
+                               w->grab().save(path, "PNG");
+                               w->OnExit();
+                           });
+    }
+    if (m_windowHook)
+        m_windowHook(*window);
+    const int result = window->exec();
+    window.reset();
+    if (result == QDialog::Accepted) {
+        m_restartRequested = true;
+        if (m_restart)
+            m_restart();
+        else
+            StartNewInstance();
+    }
+    return false;
+}
+
+void CMarlinqApp::ExitInstance() {
+    UnloadPack();
+    marlinq::currentPrinter.reset();
+    kvx::CKVXDeviceList::DeleteInstance();
+    kvx::XTraceLog::CloseLog(1000);
+}

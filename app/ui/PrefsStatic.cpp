@@ -1,0 +1,80 @@
+#include "app/ui/PrefsStatic.h"
+
+#include "app/ui/BannerColours.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+marlinq::shell::Rgb ToRgb(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+} // namespace
+
+CPrefsStatic::CPrefsStatic(QWidget* parent)
+    : QWidget(parent), m_textColour(ButtonFaceColour()), m_bannerColour(ButtonFaceColour()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor CPrefsStatic::ButtonFaceColour() {
+    return QPalette().color(QPalette::Button);
+}
+
+void CPrefsStatic::SetText(const QString& text) {
+    m_text = text;
+    update();
+}
+
+QImage CPrefsStatic::RenderBackground(QSize size, const QColor& banner, const QColor& buttonFace) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (const auto& band : marlinq::shell::BannerBands(size.width(), ToRgb(banner), ToRgb(buttonFace)))
+        painter.fillRect(QRect(band.x0, 0, band.x1 - band.x0, size.height()),
+                         QColor(band.colour.r, band.colour.g, band.colour.b));
+    return image;
+}
+
+const QFont& CPrefsStatic::BannerFont() {
+    if (!m_font) {
+        QFont font = parentWidget() ? parentWidget()->font() : QFont();
+        if (!m_fontName.isEmpty()) {
+            font.setFamily(m_fontName);
+            font.setStyleHint(QFont::TypeWriter);
+            font.setPixelSize(m_fontHeight);
+            font.setWeight(static_cast<QFont::Weight>(qBound(1, m_fontWeight, 1000)));
+        }
+        m_font = font;
+    }
+    return *m_font;
+}
+
+void CPrefsStatic::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, RenderBackground(size(), m_bannerColour, ButtonFaceColour()));
+    painter.setFont(BannerFont());
+    painter.setPen(m_textColour);
+    const QRect textRect = rect().adjusted(5, 0, 0, 0);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
+}
+
+void CPrefsStatic::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    QWidget* top = window();
+    // The window manager moves the window when it can; otherwise follow the mouse ourselves.
+    if (top->windowHandle() && top->windowHandle()->startSystemMove())
+        return;
+    m_dragOffset = event->globalPosition().toPoint() - top->frameGeometry().topLeft();
+}
+
+void CPrefsStatic::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
+        window()->move(event->globalPosition().toPoint() - *m_dragOffset);
+}
+
+void CPrefsStatic::mouseReleaseEvent(QMouseEvent*) {
+    m_dragOffset.reset();
+}
