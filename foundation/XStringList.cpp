@@ -5,7 +5,10 @@
 namespace kvx {
 
 template <typename CharT> std::unique_lock<std::timed_mutex> XStringListT<CharT>::Lock() const {
-    return std::unique_lock<std::timed_mutex>(m_mutex, std::chrono::milliseconds(kLockWaitMs));
+    // A wall-clock deadline maps to pthread_mutex_timedlock, which thread checkers understand (the
+    // steady-clock form does not); a clock step only stretches or shortens a wait that never happens.
+    return std::unique_lock<std::timed_mutex>(m_mutex, std::chrono::system_clock::now() +
+                                                           std::chrono::milliseconds(kLockWaitMs));
 }
 
 template <typename CharT> XStringListT<CharT>::XStringListT(const XStringListT& other) {
