@@ -13,7 +13,7 @@ enum class Length { Default, Char, Short, LongLong };
 // The collected conversion text reduced to what the C printf should see: flags, width and
 // precision. Length modifiers are dropped (the argument's real type is known) but remembered,
 // because "%hX" and "%I64X" change the printed width of a negative value.
-struct CollectedSpec {
+struct Conversion {
     std::string printfPart;
     Length length = Length::Default;
 };
@@ -49,21 +49,21 @@ bool IsIntegral(const FormatArg& a) {
 }
 
 template <typename CharT>
-CollectedSpec Reduce(const std::basic_string<CharT>& raw, FormatArgs args, std::size_t& next) {
-    CollectedSpec spec;
+Conversion Reduce(const std::basic_string<CharT>& raw, FormatArgs args, std::size_t& next) {
+    Conversion conv;
     int hCount = 0;
     int lCount = 0;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const CharT c = raw[i];
         if (c == '-' || c == '+' || c == ' ' || c == '#' || c == '.' || (c >= '0' && c <= '9')) {
-            spec.printfPart += static_cast<char>(c);
+            conv.printfPart += static_cast<char>(c);
         } else if (c == '*') {
             // Width or precision from the argument list, as printf does.
             if (next < args.size() && IsIntegral(args[next])) {
                 const long long v = args[next].kind == FormatArg::Kind::Int
                                         ? args[next].i
                                         : static_cast<long long>(args[next].u);
-                spec.printfPart += std::to_string(v < -255 ? -255 : (v > 255 ? 255 : v));
+                conv.printfPart += std::to_string(v < -255 ? -255 : (v > 255 ? 255 : v));
             }
             if (next < args.size())
                 ++next;
@@ -86,29 +86,29 @@ CollectedSpec Reduce(const std::basic_string<CharT>& raw, FormatArgs args, std::
         // Anything else has no meaning for printf and is left out.
     }
     if (lCount >= 2)
-        spec.length = Length::LongLong;
+        conv.length = Length::LongLong;
     else if (hCount >= 2)
-        spec.length = Length::Char;
+        conv.length = Length::Char;
     else if (hCount == 1)
-        spec.length = Length::Short;
-    return spec;
+        conv.length = Length::Short;
+    return conv;
 }
 
 // Prints one numeric conversion into a 256-character buffer; the argument is given the C type
 // the conversion letter expects. Returns the printed text, or nothing for an argument of the wrong kind.
-std::string PrintNumber(char letter, const CollectedSpec& spec, const FormatArg& arg) {
+std::string PrintNumber(char letter, const Conversion& conv, const FormatArg& arg) {
     char buffer[256];
     int n = -1;
-    const std::string prefix = "%" + spec.printfPart;
+    const std::string prefix = "%" + conv.printfPart;
     switch (letter) {
     case 'd':
     case 'i': {
         if (!IsIntegral(arg))
             return {};
         long long v = arg.kind == FormatArg::Kind::Int ? arg.i : static_cast<long long>(arg.u);
-        if (spec.length == Length::Short)
+        if (conv.length == Length::Short)
             v = static_cast<short>(v);
-        else if (spec.length == Length::Char)
+        else if (conv.length == Length::Char)
             v = static_cast<signed char>(v);
         n = std::snprintf(buffer, sizeof buffer, (prefix + "lld").c_str(), v);
         break;
@@ -122,12 +122,12 @@ std::string PrintNumber(char letter, const CollectedSpec& spec, const FormatArg&
         unsigned long long v =
             arg.kind == FormatArg::Kind::UInt ? arg.u : static_cast<unsigned long long>(arg.i);
         // A negative int prints as its 32-bit pattern, as with a C int; 64 bits only when asked for.
-        if (arg.kind == FormatArg::Kind::Int && spec.length != Length::LongLong && arg.i < 0 &&
+        if (arg.kind == FormatArg::Kind::Int && conv.length != Length::LongLong && arg.i < 0 &&
             arg.i >= -2147483648LL)
             v = static_cast<std::uint32_t>(arg.i);
-        if (spec.length == Length::Short)
+        if (conv.length == Length::Short)
             v = static_cast<unsigned short>(v);
-        else if (spec.length == Length::Char)
+        else if (conv.length == Length::Char)
             v = static_cast<unsigned char>(v);
         const std::string fmt = prefix + "ll" + letter;
         n = std::snprintf(buffer, sizeof buffer, fmt.c_str(), v);
@@ -242,7 +242,7 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
             out.Append(static_cast<CharT>('%'));
             continue;
         }
-        const CollectedSpec spec = Reduce(raw, args, next);
+        const Conversion conv = Reduce(raw, args, next);
         if (next >= args.size())
             continue; // no argument left
         const FormatArg& arg = args[next++];
@@ -262,7 +262,7 @@ XStringT<CharT>& XStringT<CharT>::AppendFormatV(const CharT* format, FormatArgs 
             AppendText(out, arg);
             break;
         default: {
-            const std::string printed = PrintNumber(static_cast<char>(letter), spec, arg);
+            const std::string printed = PrintNumber(static_cast<char>(letter), conv, arg);
             const std::basic_string<CharT> widened(printed.begin(), printed.end());
             out.Append(View(widened));
             break;
