@@ -1,51 +1,76 @@
 #include "app/PortManagerConnection.h"
 
+#include "ports/PortListMng.h"
+
 namespace marlinq {
 
-// The port manager is not part of the build yet: every port fails to be created.
+namespace {
+kvx::CPortListMng& Manager() {
+    return kvx::CPortListMng::Instance();
+}
+constexpr int kDevice = 0; // the printer's own queue
+} // namespace
+
 PortManagerConnection& PortManagerConnection::Instance() {
     static PortManagerConnection connection;
     return connection;
 }
 
-int PortManagerConnection::Create(int, const kvx::XStringW&) {
-    return 0;
+int PortManagerConnection::Create(int kind, const kvx::XStringW& portName) {
+    return Manager().Create(kind, portName);
 }
-int PortManagerConnection::Remove(int) {
-    return 0;
+int PortManagerConnection::Remove(int portId) {
+    return Manager().Remove(portId);
 }
-void PortManagerConnection::SetConnectMode(int) {}
-void PortManagerConnection::SetUseReadThread(int, bool) {}
-bool PortManagerConnection::GetUseReadThread(int) {
-    return false;
+void PortManagerConnection::SetConnectMode(int portId) {
+    Manager().SetConnectMode(portId);
 }
-void PortManagerConnection::SetUseOverlappedIO(int, bool) {}
-void PortManagerConnection::SetUseWriteNullByte(int, bool) {}
-void PortManagerConnection::SetUsePing(int) {}
-int PortManagerConnection::OpenPort(int) {
-    return 0;
+void PortManagerConnection::SetUseReadThread(int portId, bool on) {
+    Manager().SetUseReadThread(portId, on);
 }
-int PortManagerConnection::ClosePort(int) {
-    return -1;
+bool PortManagerConnection::GetUseReadThread(int portId) {
+    return Manager().GetUseReadThread(portId);
 }
-bool PortManagerConnection::IsConnected(int) {
-    return false;
+void PortManagerConnection::SetUseOverlappedIO(int portId, bool on) {
+    Manager().SetUseOverlappedIO(portId, on);
 }
-int PortManagerConnection::Write(const std::uint8_t*, int, int) {
-    return 0;
+void PortManagerConnection::SetUseWriteNullByte(int portId, bool on) {
+    Manager().SetUseWriteNullByte(portId, on);
 }
-int PortManagerConnection::WriteControl(const std::uint8_t*, int) {
-    return 0;
+void PortManagerConnection::SetUsePing(int portId) {
+    Manager().SetUsePing(portId);
 }
-int PortManagerConnection::Read(kvx::CKVXQueue&, int) {
-    return 0;
+int PortManagerConnection::OpenPort(int portId) {
+    return Manager().OpenPort(portId);
 }
-int PortManagerConnection::Read(kvx::CKVXQueue&, int, int, int) {
-    return 0;
+int PortManagerConnection::ClosePort(int portId) {
+    return Manager().ClosePort(portId);
 }
-int PortManagerConnection::ReadAvailable(int) {
-    return 0;
+bool PortManagerConnection::IsConnected(int portId) {
+    return Manager().IsConnected(portId);
 }
-void PortManagerConnection::Clear(int) {}
+
+int PortManagerConnection::Write(const std::uint8_t* data, int length, int portId) {
+    return Manager().Write(data, length, portId);
+}
+
+int PortManagerConnection::WriteControl(const std::uint8_t* fiveBytes, int portId) {
+    return Manager().WriteControl(fiveBytes, portId);
+}
+
+int PortManagerConnection::Read(kvx::CKVXQueue& queue, int portId) {
+    return Manager().Read(queue, portId);
+}
+
+int PortManagerConnection::Read(kvx::CKVXQueue& queue, int length, int timeoutMs, int portId) {
+    return Manager().Read(queue, length, timeoutMs, portId, kDevice);
+}
+
+int PortManagerConnection::ReadAvailable(int portId) {
+    return Manager().ReadAvailable(portId, kDevice);
+}
+void PortManagerConnection::Clear(int portId) {
+    Manager().Clear(portId, kDevice);
+}
 
 } // namespace marlinq

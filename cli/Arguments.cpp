@@ -1,0 +1,178 @@
+#include "Arguments.h"
+
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+const std::set<std::string> kGlobalValues = {"--port", "--trace-level"};
+
+const char* const kGlobalHelp =
+    "Global options:\n"
+    "  --port KIND:NAME   the printer: net:ADDRESS[:PORT], wifi:ADDRESS[:PORT],\n"
+    "                     serial:COMn[:baud:data:parity:stop:flow], bt:COMn,\n"
+    "                     usb:NAME (usb1, pid_XXXX, model name), lpt:LPTn\n"
+    "  --trace-level N    write port trace logs at level N (0 off, 1, 2 bulk)\n"
+    "  --help             this text, or a command's own with COMMAND --help\n"
+    "Exit status: 0 success, 1 the printer or the command failed, 2 usage error,\n"
+    "3 the connection could not be made.\n";
+
+} // namespace
+
+std::string Arguments::Value(const std::string& option, const std::string& fallback) const {
+    const auto it = values.find(option);
+    return it == values.end() ? fallback : it->second;
+}
+
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands = {
+        {"identify",
+         "identify [--json]",
+         "Connects as the desktop program does (open, probe \"^cp\", model query \"^PI0\", catalogue "
+         "lookup)\n"
+         "and prints the identified printer record. --json prints one JSON object.\n",
+         {},
+         {"--json"},
+         0,
+         0,
+         true},
+        {"query",
+         "query TEXT [--min N] [--term TEXT] [--header TEXT] [--timeout MS] [--identify]",
+         "Sends TEXT (C escapes such as \\r\\n and \\x1b allowed) and prints the reply as text and hex.\n"
+         "--min N      finish once N bytes came (default: no minimum)\n"
+         "--term TEXT  finish at this terminator (escapes allowed)\n"
+         "--header TEXT  skip bytes until this header has come\n"
+         "--timeout MS time-out of the exchange (default 2000, 200 on USB)\n"
+         "--identify   connect and identify first (needed where a label-mode switch applies)\n"
+         "Without --identify only TEXT goes on the wire.\n",
+         {"--min", "--term", "--header", "--timeout"},
+         {"--identify"},
+         1,
+         1,
+         true},
+        {"send",
+         "send FILE [--identify]",
+         "Sends the file's bytes unchanged. Without --identify nothing else goes on the wire.\n",
+         {},
+         {"--identify"},
+         1,
+         1,
+         true},
+        {"catalogue",
+         "catalogue [--json] [--family N] [--category N]",
+         "Lists the device catalogue: display name, detail type, dpi, product id.\n"
+         "--family N    only models that identify as family 1, 101 or 201\n"
+         "--category N  only entries of this type code (1..8) or detail type\n",
+         {"--family", "--category"},
+         {"--json"},
+         0,
+         0,
+         false},
+    };
+    return commands;
+}
+
+const CommandSpec* FindCommand(const std::string& name) {
+    for (const CommandSpec& c : Commands())
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+bool ParseInt(const std::string& text, int min, int max, int& value) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || v < min || v > max)
+        return false;
+    value = v;
+    return true;
+}
+
+bool ParseArguments(const std::vector<std::string>& args, Arguments& out, std::string& error) {
+    // First pass: find the command so its options are known wherever they stand.
+    const CommandSpec* spec = nullptr;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (kGlobalValues.count(args[i])) {
+            ++i;
+            continue;
+        }
+        if (args[i].rfind("-", 0) != 0) {
+            spec = FindCommand(args[i]);
+            out.command = args[i];
+            if (!spec) {
+                error = "unknown command \"" + args[i] + "\"";
+                return false;
+            }
+            break;
+        }
+    }
+    bool seenCommand = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+            continue;
+        }
+        if (a == "--") {
+            for (++i; i < args.size(); ++i)
+                out.positional.push_back(args[i]);
+            break;
+        }
+        const bool takesValue = kGlobalValues.count(a) || (spec && spec->valueOptions.count(a));
+        if (takesValue) {
+            if (i + 1 >= args.size()) {
+                error = a + " wants a value";
+                return false;
+            }
+            out.values[a] = args[++i];
+            continue;
+        }
+        if (spec && spec->flagOptions.count(a)) {
+            out.flags.insert(a);
+            continue;
+        }
+        if (a.size() > 1 && a[0] == '-') {
+            error = "unknown option " + a + (spec ? " for " + std::string(spec->name) : std::string());
+            return false;
+        }
+        if (!seenCommand && spec && a == spec->name) {
+            seenCommand = true;
+            continue;
+        }
+        out.positional.push_back(a);
+    }
+    if (out.help)
+        return true;
+    if (!spec) {
+        error = "no command given";
+        return false;
+    }
+    const int n = static_cast<int>(out.positional.size());
+    if (n < spec->minPositional || n > spec->maxPositional) {
+        error =
+            std::string("usage: marlinq-cli ") + (spec->needsPort ? "--port KIND:NAME " : "") + spec->usage;
+        return false;
+    }
+    if (spec->needsPort && !out.values.count("--port")) {
+        error = std::string(spec->name) + " needs --port KIND:NAME";
+        return false;
+    }
+    return true;
+}
+
+std::string GeneralHelp() {
+    std::string text =
+        "usage: marlinq-cli [--port KIND:NAME] [--trace-level N] COMMAND [options]\n\nCommands:\n";
+    for (const CommandSpec& c : Commands())
+        text += std::string("  ") + c.usage + "\n";
+    return text + "\n" + kGlobalHelp;
+}
+
+std::string CommandHelp(const CommandSpec& spec) {
+    return std::string("usage: marlinq-cli ") + (spec.needsPort ? "--port KIND:NAME " : "") + spec.usage +
+           "\n\n" + spec.description + "\n" + kGlobalHelp;
+}
+
+} // namespace cli

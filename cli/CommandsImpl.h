@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Arguments.h"
+
+#include <string>
+
+namespace cli {
+
+int RunIdentify(const Arguments& args);
+int RunQuery(const Arguments& args);
+int RunSend(const Arguments& args);
+int RunCatalogue(const Arguments& args);
+
+// A JSON string literal of UTF-8 text.
+std::string JsonString(const std::string& text);
+
+} // namespace cli

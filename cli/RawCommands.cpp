@@ -1,0 +1,131 @@
+// The raw commands: what the user gives goes on the wire unchanged.
+#include "CommandsImpl.h"
+#include "Session.h"
+#include "app/CommonPort.h"
+#include "app/TextEscapes.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+constexpr std::streamoff kLargestFile = 256LL * 1024 * 1024; // beyond any printer's memory
+
+// Opens the port: raw, or with identification when asked for. An exit status.
+int Open(const Arguments& args, Session& session) {
+    marlinq::PortSpec port;
+    if (!PortFromArguments(args, port))
+        return kExitUsage;
+    return args.Has("--identify") ? session.Connect(port) : session.OpenRaw(port);
+}
+
+bool DecodeOption(const Arguments& args, const char* option, std::vector<std::uint8_t>& out) {
+    std::string error;
+    if (!marlinq::DecodeEscapes(args.Value(option), out, error)) {
+        Complain(std::string(option) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunQuery(const Arguments& args) {
+    std::vector<std::uint8_t> request, terminator, header;
+    std::string error;
+    if (!marlinq::DecodeEscapes(args.positional[0], request, error)) {
+        Complain(error);
+        return kExitUsage;
+    }
+    if (request.empty()) {
+        Complain("the query text is empty");
+        return kExitUsage;
+    }
+    if (!DecodeOption(args, "--term", terminator) || !DecodeOption(args, "--header", header))
+        return kExitUsage;
+    int minCount = -1;
+    if (args.Has("--min") && !ParseInt(args.Value("--min"), 0, 1 << 20, minCount)) {
+        Complain("--min wants a count from 0 up");
+        return kExitUsage;
+    }
+    int timeout = -1;
+    if (args.Has("--timeout") && !ParseInt(args.Value("--timeout"), 1, 600000, timeout)) {
+        Complain("--timeout wants milliseconds from 1 to 600000");
+        return kExitUsage;
+    }
+
+    Session session;
+    const int status = Open(args, session);
+    if (status != kExitOk)
+        return status;
+    if (timeout < 0)
+        timeout = marlinq::replyTimeout.load();
+    constexpr int kCapacity = 64 * 1024;
+    std::vector<std::uint8_t> reply(kCapacity, 0);
+    marlinq::LabelModeWrap(true);
+    const bool ok = marlinq::CheckConnection();
+    const int n =
+        ok ? marlinq::ExchangeReply(request.data(), static_cast<int>(request.size()), timeout, minCount,
+                                    header.empty() ? nullptr : header.data(), static_cast<int>(header.size()),
+                                    terminator.empty() ? nullptr : terminator.data(),
+                                    static_cast<int>(terminator.size()), reply.data(), kCapacity)
+           : -1;
+    marlinq::LabelModeWrap(false);
+    if (n < 0) {
+        Complain("the request could not be written");
+        return kExitFailed;
+    }
+    if (n == 0) {
+        Complain("no reply within " + std::to_string(timeout) + " ms");
+        return kExitFailed;
+    }
+    std::cout << "reply (" << n
+              << " bytes): " << marlinq::EscapeBytes(reply.data(), static_cast<std::size_t>(n)) << "\n"
+              << marlinq::HexRows(reply.data(), static_cast<std::size_t>(n));
+    return kExitOk;
+}
+
+int RunSend(const Arguments& args) {
+    const std::string& path = args.positional[0];
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        Complain("cannot read " + path);
+        return kExitUsage;
+    }
+    const std::streamoff size = file.tellg();
+    if (size < 0 || size > kLargestFile) {
+        Complain(path + " is larger than any printer takes");
+        return kExitUsage;
+    }
+    file.seekg(0);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        Complain("cannot read " + path);
+        return kExitUsage;
+    }
+    if (bytes.empty()) {
+        Complain(path + " is empty; nothing to send");
+        return kExitUsage;
+    }
+
+    Session session;
+    const int status = Open(args, session);
+    if (status != kExitOk)
+        return status;
+    marlinq::LabelModeWrap(true);
+    const int written = marlinq::SendBytes(bytes.data(), static_cast<int>(bytes.size()));
+    marlinq::LabelModeWrap(false);
+    if (written != static_cast<int>(bytes.size())) {
+        Complain("sent " + std::to_string(written < 0 ? 0 : written) + " of " + std::to_string(bytes.size()) +
+                 " bytes");
+        return kExitFailed;
+    }
+    std::cout << "sent " << written << " bytes\n";
+    return kExitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Arguments.h"
+#include "app/Identify.h"
+#include "app/PortSpec.h"
+
+#include <string>
+
+namespace cli {
+
+// One printer connection for the length of a command; the port is closed when it ends.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The full connect sequence with identification. An exit status; kExitOk when connected.
+    int Connect(const marlinq::PortSpec& port);
+    // Only open the port: nothing goes on the wire.
+    int OpenRaw(const marlinq::PortSpec& port);
+
+    marlinq::CPrinterIdentifier& Identifier() { return m_identifier; }
+
+private:
+    marlinq::CPrinterIdentifier m_identifier;
+};
+
+// Reads --port into `port`; a usage message on stderr and false when it does not parse.
+bool PortFromArguments(const Arguments& args, marlinq::PortSpec& port);
+
+// The text "marlinq-cli: " + message on stderr.
+void Complain(const std::string& message);
+
+} // namespace cli

@@ -1,0 +1,44 @@
+// marlinq-cli: identify, query and feed a printer from a shell.
+#include "Arguments.h"
+#include "CliPrompts.h"
+#include "CommandsImpl.h"
+#include "Session.h"
+#include "app/Prompts.h"
+#include "ports/PortListMng.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argList(argv + 1, argv + argc);
+    cli::Arguments args;
+    std::string error;
+    if (!cli::ParseArguments(argList, args, error)) {
+        cli::Complain(error);
+        std::cerr << "Try 'marlinq-cli --help'.\n";
+        return cli::kExitUsage;
+    }
+    const cli::CommandSpec* spec = cli::FindCommand(args.command);
+    if (args.help) {
+        std::cout << (spec ? cli::CommandHelp(*spec) : cli::GeneralHelp());
+        return cli::kExitOk;
+    }
+    if (args.Has("--trace-level")) {
+        int level = 0;
+        if (!cli::ParseInt(args.Value("--trace-level"), 0, 2, level)) {
+            cli::Complain("--trace-level must be 0, 1 or 2");
+            return cli::kExitUsage;
+        }
+        kvx::CPortListMng::Instance().SetLogLevel(level);
+    }
+    cli::CliPrompts prompts;
+    marlinq::ScopedPrompts promptScope(prompts);
+    if (args.command == "identify")
+        return cli::RunIdentify(args);
+    if (args.command == "query")
+        return cli::RunQuery(args);
+    if (args.command == "send")
+        return cli::RunSend(args);
+    return cli::RunCatalogue(args);
+}
