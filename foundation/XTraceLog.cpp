@@ -60,6 +60,8 @@ std::string HomeFolderLocked() {
 }
 
 bool MarkerPresent(const std::string& home, const char* name) {
+    if (home.empty())
+        return false;
     const std::string path = home + "/" + name;
     return ::access(path.c_str(), F_OK) == 0;
 }
@@ -70,11 +72,14 @@ std::string StripTrailingSlashes(std::string path) {
     return path;
 }
 
-// Empty: "Log"; relative: beside the home folder; absolute: as given.
+// Empty: "Log"; relative: beside the home folder; absolute: as given. Without a home folder a
+// relative folder has no place (the result is empty and lines are dropped) rather than landing in "/".
 std::string ResolveFolder(const std::string& folder, const std::string& home) {
     std::string f = folder.empty() ? std::string("Log") : folder;
     if (f.front() == '/')
         return StripTrailingSlashes(f);
+    if (home.empty())
+        return {};
     return home + "/" + StripTrailingSlashes(f);
 }
 
@@ -133,6 +138,8 @@ std::string FileFor(TraceState& s, Entry& e, bool byteLog, const LocalTime& now)
 
 // One append of the whole record; a file that cannot be opened drops it.
 void AppendToFile(const std::string& path, const std::string& folder, const void* data, std::size_t size) {
+    if (folder.empty())
+        return;
     // Logs hold printer traffic (raw-byte logs hold every setting sent, keys included): owner only.
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == ENOENT) {
