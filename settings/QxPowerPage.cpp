@@ -1,0 +1,41 @@
+#include "settings/QxPowerPage.h"
+
+#include "app/Prompts.h"
+#include "settings/QxSettingCommands.h"
+#include "settings/QxSettingExchange.h"
+
+namespace marlinq {
+
+namespace {
+int FirstByte(const std::vector<std::uint8_t>& reply) {
+    return reply.empty() ? 0 : reply[0];
+}
+} // namespace
+
+void QxPowerPage::Read() {
+    WaitCursorScope wait;
+    LabelModeScope wrap;
+    powerOff = FirstByte(QxByteQuery(kBytePowerOffEnable)) == 1 ? kEnable : kDisable;
+    powerOffMinutes = DecodeWord(QxByteQuery(kBytePowerOffTime)) / 60;
+    powerSave = FirstByte(QxByteQuery(kBytePowerSaveEnable)) == 1 ? kEnable : kDisable;
+    powerSaveSeconds = FirstByte(QxByteQuery(kBytePowerSaveTime));
+}
+
+bool QxPowerPage::InRange() const {
+    return powerOffMinutes >= kMinOffMinutes && powerOffMinutes <= kMaxOffMinutes &&
+           powerSaveSeconds >= kMinSaveSeconds && powerSaveSeconds <= kMaxSaveSeconds;
+}
+
+bool QxPowerPage::Write() {
+    if (!InRange())
+        return false;
+    WaitCursorScope wait;
+    LabelModeScope wrap;
+    QxByteSet(kBytePowerOffEnable, powerOff == kEnable ? 1 : 0);
+    QxByteSet16(kBytePowerOffTime, static_cast<std::uint16_t>(powerOffMinutes * 60));
+    QxByteSet(kBytePowerSaveEnable, powerSave == kEnable ? 1 : 0);
+    QxByteSet(kBytePowerSaveTime, static_cast<std::uint8_t>(powerSaveSeconds));
+    return true;
+}
+
+} // namespace marlinq
