@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sim/Command.h"
+#include "sim/PrinterState.h"
+
+#include <chrono>
+#include <string>
+
+namespace sim {
+
+enum class ReplyTag {
+    Plain,
+    Calibration, // the 64-byte sensing histogram
+    Listing,     // a storage listing that names its drive
+};
+
+struct Reply {
+    std::string bytes;
+    int delayMs = 0;
+    ReplyTag tag = ReplyTag::Plain;
+    std::string drive; // Listing: the drive text ("R:") the listing names
+};
+
+using TimePoint = std::chrono::steady_clock::time_point;
+
+// What the printer does with one command: changes its state and returns the bytes it sends
+// back (empty for commands that get no answer). Never fails; an unknown command changes nothing.
+Reply Respond(PrinterState& state, const Command& command, TimePoint now);
+
+} // namespace sim
