@@ -12,10 +12,12 @@
 namespace {
 constexpr int kMaxControlText = 127;
 constexpr const char* kResourceIdProperty = "resourceId";
+constexpr const char* kResourceScopeProperty = "resourceScope";
 } // namespace
 
 CKVXDialog::CKVXDialog(int dialogId, QWidget* parent) : QDialog(parent), m_dialogId(dialogId) {
     setProperty(kResourceIdProperty, dialogId);
+    MarkResourceScope(this);
 }
 
 void CKVXDialog::SetResourceId(QWidget* control, int id) {
@@ -27,10 +29,20 @@ int CKVXDialog::ResourceId(const QWidget* control) {
     return id.isValid() ? id.toInt() : 0;
 }
 
+void CKVXDialog::MarkResourceScope(QWidget* widget) {
+    widget->setProperty(kResourceScopeProperty, true);
+}
+
 QWidget* CKVXDialog::Control(int id) const {
     const auto children = findChildren<QWidget*>();
     for (QWidget* child : children) {
-        if (ResourceId(child) == id)
+        if (ResourceId(child) != id)
+            continue;
+        // Controls of an embedded view or dialog carry numbers of their own template.
+        bool nested = false;
+        for (QWidget* up = child->parentWidget(); up && up != this; up = up->parentWidget())
+            nested = nested || up->property(kResourceScopeProperty).toBool();
+        if (!nested)
             return child;
     }
     return nullptr;

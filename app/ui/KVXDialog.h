@@ -17,6 +17,8 @@ public:
     int DialogId() const { return m_dialogId; }
     static void SetResourceId(QWidget* control, int id);
     static int ResourceId(const QWidget* control);
+    // A widget whose controls are numbered by a template of their own (a view inside the dialog).
+    static void MarkResourceScope(QWidget* widget);
     QWidget* Control(int id) const;
     template <typename T> T* ControlAs(int id) const { return qobject_cast<T*>(Control(id)); }
 

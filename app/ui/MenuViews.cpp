@@ -19,6 +19,7 @@ CMenuViewBase::CMenuViewBase(int dialogId, std::span<const MenuButton> buttons,
                              marlinq::shell::ShellBackend& backend, QWidget* parent)
     : QWidget(parent), m_backend(backend) {
     CKVXDialog::SetResourceId(this, dialogId);
+    CKVXDialog::MarkResourceScope(this);
     auto* layout = new QVBoxLayout(this);
     m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignCenter);

@@ -1,0 +1,266 @@
+// The main window against a scripted connection: controls, port names, stored values, the connected
+// state, the tool menus, Disconnect and the lost connection.
+#include "ShellFixture.h"
+#include "app/ui/IpAddressEdit.h"
+#include "app/ui/MenuViews.h"
+#include "app/ui/PrefsStatic.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class MainWindow : public ShellFixture {
+protected:
+    template <typename T = QWidget> T* Find(CMarlinqDlg& w, int id) { return w.ControlAs<T>(id); }
+    void Click(CMarlinqDlg& w, int id) { Find<QAbstractButton>(w, id)->click(); }
+    QComboBox* Combo(CMarlinqDlg& w, int id) { return Find<QComboBox>(w, id); }
+    void SetEthernet(CMarlinqDlg& w, const std::array<int, 4>& ip, const QString& port) {
+        Click(w, 1435);
+        Find<IpAddressEdit>(w, 1316)->SetAddress(ip);
+        Find<QLineEdit>(w, 1436)->setText(port);
+    }
+};
+
+TEST_F(MainWindow, StartsDisconnectedOnTheQxPanelWithItsTitle) {
+    auto w = MakeWindow();
+    EXPECT_EQ(w->TitleText(), "Marlinq (Version 0.1.0)");
+    EXPECT_EQ(w->windowTitle(), w->TitleText());
+    EXPECT_EQ(w->Banner()->Text(), w->TitleText());
+    EXPECT_EQ(w->Banner()->BannerColour(), QColor(128, 128, 236));
+    EXPECT_EQ(backend.vendors, std::vector<std::string>{"KORVANE"});
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(Find(*w, 1022)->isEnabled());
+    EXPECT_TRUE(Find(*w, 1003)->isEnabled());
+    EXPECT_EQ(w->ShownView(), static_cast<CMenuViewBase*>(w->QxView()));
+    for (const auto& b : marlinq::shell::QxMenuButtons())
+        EXPECT_FALSE(w->QxView()->Button(b.id)->isEnabled()) << b.id;
+    // First run: USB with its defaults; the parity and flow choices come from the string table.
+    EXPECT_TRUE(Find<QAbstractButton>(*w, 1002)->isChecked());
+    EXPECT_EQ(Combo(*w, 1021)->currentText(), "No Available Ports");
+    EXPECT_EQ(Combo(*w, 1026)->count(), 3);
+    EXPECT_EQ(Combo(*w, 1029)->itemText(2), "None");
+    EXPECT_EQ(Combo(*w, 1024)->currentText(), "115200");
+    EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "9100");
+}
+
+TEST_F(MainWindow, SerialPortNameFromTheChoices) {
+    backend.ports[32] = {"COM1", "COM3"};
+    auto w = MakeWindow();
+    Click(*w, 1000);
+    ASSERT_EQ(Combo(*w, 1021)->count(), 2);
+    Combo(*w, 1021)->setCurrentIndex(1);
+    Combo(*w, 1024)->setCurrentText("19200");
+    Combo(*w, 1025)->setCurrentText("7");
+    Combo(*w, 1026)->setCurrentText("Even");
+    Combo(*w, 1027)->setCurrentText("2");
+    Combo(*w, 1029)->setCurrentText("None");
+    EXPECT_EQ(w->CurrentPortName(), "COM3:19200:7:2:2:2");
+    Click(*w, 1003);
+    ASSERT_EQ(backend.requests.size(), 1u);
+    EXPECT_EQ(backend.requests[0].portName, "COM3:19200:7:2:2:2");
+    EXPECT_EQ(backend.requests[0].info.portType, 32);
+    EXPECT_EQ(backend.requests[0].interfaceKind, 0);
+}
+
+TEST_F(MainWindow, ConnectStoresTheSettingsAndLocksThem) {
+    auto w = MakeWindow();
+    SetEthernet(*w, {10, 0, 0, 5}, "6101");
+    Click(*w, 1003);
+    ASSERT_EQ(backend.requests.size(), 1u);
+    EXPECT_EQ(backend.requests[0].portName, "10.0.0.5:6101");
+    EXPECT_EQ(backend.requests[0].info.replyTimeoutMs, 2000);
+    EXPECT_EQ(prompts.Count(217), 1);
+    EXPECT_EQ(backend.finishCount, 1);
+    EXPECT_TRUE(w->IsConnected());
+
+    QSettings file = StoredFile();
+    EXPECT_EQ(file.value("CurrentSettings/Interface").toInt(), 3);
+    EXPECT_EQ(file.value("CurrentSettings/ENet_IP1").toInt(), 10);
+    EXPECT_EQ(file.value("CurrentSettings/ENet_IP4").toInt(), 5);
+    EXPECT_EQ(file.value("CurrentSettings/ENet_PortNum").toInt(), 6101);
+    EXPECT_EQ(file.value("CurrentSettings/COM_Baudrate").toInt(), 4);
+    EXPECT_EQ(file.value("CurrentSettings/COM_FlowControl").toInt(), 1);
+    EXPECT_FALSE(file.contains("CurrentSettings/Language"));
+
+    for (int id : {1000, 1001, 1002, 1435, 1129, 1003, 1021, 1024, 1316, 1436, 1161})
+        EXPECT_FALSE(Find(*w, id)->isEnabled()) << id;
+    for (int id : {1022, 1004, 1007, 1008, 1295})
+        EXPECT_TRUE(Find(*w, id)->isEnabled()) << id;
+}
+
+TEST_F(MainWindow, FailedConnectStoresNothingAndStaysDisconnected) {
+    backend.connectWorks = false;
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "1");
+    Click(*w, 1003);
+    EXPECT_FALSE(w->IsConnected());
+    EXPECT_TRUE(Find(*w, 1003)->isEnabled());
+    EXPECT_FALSE(StoredFile().contains("CurrentSettings/Interface"));
+    EXPECT_EQ(prompts.Count(217), 0);
+}
+
+TEST_F(MainWindow, AttachmentSettingsEnabledByKind) {
+    backend.ports[32] = {"COM1"};
+    auto w = MakeWindow();
+    const struct {
+        int radio;
+        std::set<int> enabled;
+    } cases[] = {{1000, {1021, 1024, 1025, 1026, 1027, 1029}},
+                 {1435, {1316, 1436}},
+                 {1002, {1021}},
+                 {1001, {1021}},
+                 {1129, {1021}}};
+    for (const auto& c : cases) {
+        Click(*w, c.radio);
+        for (int id : {1021, 1024, 1025, 1026, 1027, 1029, 1316, 1436})
+            EXPECT_EQ(Find(*w, id)->isEnabled(), c.enabled.count(id) != 0)
+                << "radio " << c.radio << " control " << id;
+    }
+}
+
+TEST_F(MainWindow, BadPortNumberGoesBackToTheStoredOne) {
+    store->WriteInt("ENet_PortNum", 6101);
+    auto w = MakeWindow();
+    for (const char* bad : {"abc", "", "1000000", "-1", "12 3"}) {
+        Find<QLineEdit>(*w, 1436)->setText(bad);
+        Click(*w, 1435);
+        EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "6101") << bad;
+    }
+    Find<QLineEdit>(*w, 1436)->setText("999999");
+    Click(*w, 1435);
+    EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "999999");
+}
+
+TEST_F(MainWindow, PortWatchRebuildsTheListWhenPrintersAppear) {
+    auto w = MakeWindow();
+    Click(*w, 1002);
+    EXPECT_EQ(Combo(*w, 1021)->currentText(), "No Available Ports");
+    backend.ports[16] = {"KR-Q320:usb1"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Combo(*w, 1021)->currentText() == "KR-Q320:usb1"; }, 3000));
+    EXPECT_EQ(w->CurrentPortName(), "usb1");
+}
+
+TEST_F(MainWindow, TagoPrinterShowsItsPanel) {
+    backend.factsAfterConnect = {true, 0, false, false, false};
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Click(*w, 1003);
+    EXPECT_EQ(w->ShownView(), static_cast<CMenuViewBase*>(w->QmrView()));
+    EXPECT_TRUE(w->QmrView()->Button(1008)->isEnabled());
+    EXPECT_FALSE(w->QmrView()->Button(1294)->isEnabled());
+    QTest::mouseClick(w->QmrView()->Button(1022), Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<QString>{"CTAGO_CmdTesterDlg"});
+}
+
+TEST_F(MainWindow, ButtonsWithoutAToolWindowStayDisabled) {
+    marlinq::ui::ToolRegistry::Instance().Unregister("CImageConvertDlg");
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Click(*w, 1003);
+    EXPECT_FALSE(w->QxView()->Button(1023)->isEnabled());
+    EXPECT_TRUE(w->QxView()->Button(1021)->isEnabled());
+}
+
+TEST_F(MainWindow, DisconnectTurnsTheQxPanelOffAfterAMoment) {
+    backend.factsAfterConnect = {true, 0, false, true, false};
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Click(*w, 1003);
+    // Whatever panel is shown, the QX panel's buttons all go off 100 ms after a disconnect.
+    for (const auto& b : marlinq::shell::QxMenuButtons())
+        w->QxView()->Button(b.id)->setEnabled(true);
+    Click(*w, 1022);
+    EXPECT_EQ(backend.closeCount, 1);
+    EXPECT_TRUE(Find(*w, 1003)->isEnabled());
+    EXPECT_FALSE(Find(*w, 1022)->isEnabled());
+    EXPECT_EQ(w->ShownView(), static_cast<CMenuViewBase*>(w->QmrView()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& b : marlinq::shell::QxMenuButtons())
+                if (w->QxView()->Button(b.id)->isEnabled())
+                    return false;
+            return true;
+        },
+        2000));
+    EXPECT_EQ(w->ShownView(), static_cast<CMenuViewBase*>(w->QmrView()));
+}
+
+TEST_F(MainWindow, LostConnectionDisconnects) {
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Click(*w, 1003);
+    ASSERT_TRUE(w->IsConnected());
+    ASSERT_TRUE(backend.lostHandler);
+    backend.lostHandler();
+    EXPECT_FALSE(w->IsConnected());
+    EXPECT_EQ(backend.closeCount, 1);
+    EXPECT_TRUE(Find(*w, 1003)->isEnabled());
+}
+
+TEST_F(MainWindow, QxSettingsReReadsTheEmulationAndReappliesTheRules) {
+    backend.family = 201;
+    backend.factsAfterConnect = {true, 1, true, false, false};
+    RegisterTool("CUserSettingDialog", [this] { backend.facts.posEmulation = false; });
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Click(*w, 1003);
+    EXPECT_FALSE(w->QxView()->Button(1016)->isEnabled());
+    EXPECT_TRUE(w->QxView()->Button(1008)->isEnabled());
+    QTest::mouseClick(w->QxView()->Button(1008), Qt::LeftButton);
+    EXPECT_EQ(backend.posQueryCount, 1);
+    EXPECT_EQ(opened, std::vector<QString>{"CUserSettingDialog"});
+    for (int id : {1016, 1152, 1023, 1021, 1017, 1073})
+        EXPECT_TRUE(w->QxView()->Button(id)->isEnabled()) << id;
+    EXPECT_EQ(prompts.waitDepth, 0);
+}
+
+TEST_F(MainWindow, QxSettingsStopsWhenTheConnectionWentAway) {
+    backend.family = 201;
+    backend.factsAfterConnect = {true, 1, false, false, false};
+    backend.posQueryWorks = false;
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Click(*w, 1003);
+    // The failed query found the printer gone: the window disconnects before the button's check.
+    QObject::connect(w->QxView()->Button(1008), &QPushButton::pressed, [&] { backend.lostHandler(); });
+    QTest::mouseClick(w->QxView()->Button(1008), Qt::LeftButton);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainWindow, LanguageChoiceOnlyWithAllPacks) {
+    {
+        auto w = MakeWindow();
+        EXPECT_TRUE(Find(*w, 1162)->isHidden());
+    }
+    int applied = -2;
+    MainWindowSetup setup;
+    setup.allPacksPresent = true;
+    setup.activeLangId = 0x0007;
+    setup.applyLanguage = [&](int index) { applied = index; };
+    auto w = MakeWindow(setup);
+    EXPECT_FALSE(Find(*w, 1162)->isHidden());
+    EXPECT_EQ(Combo(*w, 1161)->count(), 12);
+    EXPECT_EQ(Combo(*w, 1161)->currentIndex(), 4);
+    QSignalSpy finished(w.get(), &QDialog::finished);
+    w->OnLanguageChoice(3);
+    EXPECT_EQ(applied, 3);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+}
+
+TEST_F(MainWindow, ExitClosesThePortAndEndsWithoutRestart) {
+    auto w = MakeWindow();
+    QSignalSpy finished(w.get(), &QDialog::finished);
+    Click(*w, 1004);
+    EXPECT_EQ(backend.closeCount, 1);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+} // namespace
