@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace kvx {
 
@@ -397,8 +398,12 @@ void CHubraParser::Input(const std::uint8_t* bytes, std::size_t count) {
     }
     if (m_input.Count() > kMaxPending) // cannot happen with a 16-bit length; kept as a hard bound
         m_input.Take(nullptr, m_input.Count() - kMaxPending);
-    if (m_input.IsEmpty() && m_input.Capacity() > kMaxPending)
-        m_input.Reset(0); // do not hold on to a large buffer once a big packet has gone through
+    if (m_input.Capacity() > 2 * kMaxPending) {
+        // A large read went through here: keep only what waits, not the buffer it came in.
+        CKVXQueue kept(m_input.Count());
+        kept.Append(m_input.Data(), m_input.Count());
+        m_input = std::move(kept);
+    }
 }
 
 std::size_t CHubraParser::SplitPackets(const std::uint8_t* data, std::size_t size) {

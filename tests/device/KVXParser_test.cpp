@@ -450,4 +450,23 @@ TEST(HubraParser, WhatIsKeptStaysBounded) {
     EXPECT_EQ(big.PendingCount(), 0u);
 }
 
+TEST(HubraParser, OneLargeReadIsSplitCompletely) {
+    // 1 MiB in one read behind a waiting partial packet: all of it delivered, only a tail kept.
+    Bytes stream;
+    std::size_t expected = 0;
+    while (stream.size() < (1u << 20)) {
+        const Bytes p = Packet(4, Bytes(1000, 0x44));
+        stream.insert(stream.end(), p.begin(), p.end());
+        expected += 1000;
+    }
+    CHubraParser parser;
+    parser.Input(stream.data(), 3);
+    parser.Input(stream.data() + 3, stream.size() - 3 - 10);
+    EXPECT_EQ(parser.DataQueue(4)->Count(), expected - 1000);
+    EXPECT_EQ(parser.PendingCount(), 1006u - 10u);
+    parser.Input(stream.data() + stream.size() - 10, 10);
+    EXPECT_EQ(parser.DataQueue(4)->Count(), expected);
+    EXPECT_EQ(parser.PendingCount(), 0u);
+}
+
 } // namespace

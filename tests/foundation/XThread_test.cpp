@@ -161,11 +161,10 @@ TEST(XThread, WaitForQuitSignalEndsEarlyOnQuit) {
 }
 
 TEST(XThread, DestructorEndsARunningThread) {
-    // The base destructor alone must quit and join: a joinable std::thread left behind would abort.
-    class Plain : public kvx::XThread {};
+    // The destructor alone must quit and join: a joinable std::thread left behind would abort.
     const auto start = Clock::now();
     {
-        Plain p;
+        kvx::XThread p;
         p.SetInterval(10000);
         ASSERT_TRUE(p.Start());
         std::this_thread::sleep_for(10ms);
