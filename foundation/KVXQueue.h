@@ -10,7 +10,7 @@ namespace kvx {
 // No lock of its own: the owner guards it.
 class CKVXQueue {
 public:
-    CKVXQueue();                 // zeroed 64-byte buffer
+    CKVXQueue(); // zeroed 64-byte buffer
     explicit CKVXQueue(std::size_t capacity);
     CKVXQueue(const CKVXQueue& other);
     CKVXQueue& operator=(const CKVXQueue& other);
@@ -26,8 +26,8 @@ public:
     std::size_t MoveTo(CKVXQueue& target, std::size_t n);
     std::size_t Take(std::uint8_t* buffer, std::size_t n);
     std::size_t TakeUpTo(std::size_t n, std::uint8_t* buffer); // n 0: all
-    void Clear();   // wipe, free, then a zeroed 8-byte buffer
-    void Wipe();    // zeros over the held bytes, count 0, buffer kept
+    void Clear();                                              // wipe, free, then a zeroed 8-byte buffer
+    void Wipe(); // zeros over the held bytes, count 0, buffer kept
 
     const std::uint8_t* Data() const { return m_buffer; }
     std::size_t Count() const { return m_count; }
