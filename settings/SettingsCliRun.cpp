@@ -1,0 +1,345 @@
+#include "app/PrinterModel.h"
+#include "settings/LanguageSetting.h"
+#include "settings/MeasureUnit.h"
+#include "settings/QxAdvancedPage.h"
+#include "settings/QxBasicPage.h"
+#include "settings/QxEmulationPage.h"
+#include "settings/QxPowerPage.h"
+#include "settings/QxSettingCommands.h"
+#include "settings/QxSettingExchange.h"
+#include "settings/SettingsCli.h"
+#include "settings/SettingsCliValues.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace marlinq {
+
+using cli_values::Assignments;
+using cli_values::ChoiceIndex;
+using cli_values::NamedValues;
+using cli_values::ParseFlag;
+
+namespace {
+
+enum Status { kOk = 0, kFailed = 1, kUsage = 2 };
+
+const std::vector<const char*> kOrientation = {"top-to-bottom", "bottom-to-top"};
+const std::vector<const char*> kPrintMode = {"transfer", "direct"};
+const std::vector<const char*> kMedia = {"web", "continuous", "mark"};
+const std::vector<const char*> kHandling = {"tear-off", "cutter", "peel-off"};
+const std::vector<const char*> kFeed = {"feed", "calibrate", "length", "none"};
+const std::vector<const char*> kEnable = {"disable", "enable"};
+const std::vector<const char*> kEmulation = {"receipt", "label"};
+
+struct LockKey {
+    const char* key;
+    int item;
+};
+const LockKey kLockKeys[] = {{"lock.label", kLockLabel},       {"lock.speed", kLockSpeed},
+                             {"lock.darkness", kLockDarkness}, {"lock.media", kLockMediaType},
+                             {"lock.tearoff", kLockTearOff},   {"lock.offset", kLockPrintOffset}};
+
+std::string Choice(const std::vector<const char*>& words, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < words.size()
+               ? words[static_cast<std::size_t>(index)]
+               : "";
+}
+
+std::string FormatLength(float value, MeasureUnit unit) {
+    char text[48];
+    if (unit == MeasureUnit::Inch)
+        std::snprintf(text, sizeof text, "%.2fin", static_cast<double>(value));
+    else if (unit == MeasureUnit::Mm)
+        std::snprintf(text, sizeof text, "%.1fmm", static_cast<double>(value));
+    else
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    return text;
+}
+
+MeasureUnit UnitNamed(const std::string& unit) {
+    return unit == "inch" ? MeasureUnit::Inch : unit == "mm" ? MeasureUnit::Mm : MeasureUnit::Dots;
+}
+
+bool IsQx() {
+    return currentPrinter && currentPrinter->qxSettings == 1;
+}
+
+int GetBasic(const SettingsCliOptions& options, std::ostream& out) {
+    QxBasicPage page;
+    page.SetUnit(static_cast<int>(UnitNamed(options.unit)));
+    page.Read();
+    NamedValues v;
+    v.Add("unit", UnitWord(page.unit));
+    v.Add("width", FormatLength(page.width, page.unit));
+    v.Add("height", FormatLength(page.height, page.unit));
+    v.Add("orientation", Choice(kOrientation, page.orientation));
+    v.Add("speed", page.speed >= 0 ? page.speeds[static_cast<std::size_t>(page.speed)] : "");
+    v.Add("darkness", page.darkness >= 0 ? std::to_string(page.darkness) : "");
+    v.Add("mode", Choice(kPrintMode, page.printMode));
+    v.Add("media", Choice(kMedia, page.mediaType));
+    v.Add("tearoff", FormatLength(page.tearOff, page.unit));
+    v.Add("offset", FormatLength(page.printOffset, page.unit));
+    for (const LockKey& k : kLockKeys)
+        v.Add(k.key, page.lock[static_cast<std::size_t>(k.item)] ? "1" : "0", false);
+    out << v.Text(options.json);
+    return kOk;
+}
+
+int SetBasic(const Assignments& assignments, std::string& error) {
+    QxBasicPage page;
+    page.apply.fill(false);
+    const int dpi = page.Dpi();
+    // The speed must be one the printer offers; checked before anything goes out.
+    for (const auto& [key, value] : assignments) {
+        if (key != "speed")
+            continue;
+        const std::string wanted = value.find('.') == std::string::npos ? value + ".0" : value;
+        for (std::size_t i = 0; i < page.speeds.size(); ++i)
+            if (page.speeds[i] == wanted)
+                page.speed = static_cast<int>(i);
+        if (page.speed < 0) {
+            error = "this printer offers the speeds " + kvx::Narrow(currentPrinter->speedList);
+            return kUsage;
+        }
+        page.apply[QxBasicPage::Speed] = true;
+    }
+    // Locks the command does not name stay as the printer has them.
+    {
+        LabelModeScope wrap;
+        if (const auto mask = QxLockQuery())
+            for (const LockKey& k : kLockKeys)
+                page.lock[static_cast<std::size_t>(k.item)] = LockBit(*mask, k.item);
+    }
+    for (const auto& [key, value] : assignments) {
+        bool flag = false;
+        if (key == "width" || key == "height" || key == "tearoff" || key == "offset") {
+            const TypedLength length = *ParseTypedLength(value);
+            const float dots = static_cast<float>(ToDots(length.value, length.unit, dpi));
+            const QxBasicPage::Item item = key == "width"     ? QxBasicPage::Width
+                                           : key == "height"  ? QxBasicPage::Height
+                                           : key == "tearoff" ? QxBasicPage::TearOff
+                                                              : QxBasicPage::PrintOffset;
+            (item == QxBasicPage::Width     ? page.width
+             : item == QxBasicPage::Height  ? page.height
+             : item == QxBasicPage::TearOff ? page.tearOff
+                                            : page.printOffset) = dots;
+            page.apply[item] = true;
+        } else if (key == "orientation") {
+            page.orientation = ChoiceIndex(kOrientation, value);
+            page.apply[QxBasicPage::Orientation] = true;
+        } else if (key == "darkness") {
+            page.darkness = std::stoi(value);
+            page.apply[QxBasicPage::Darkness] = true;
+        } else if (key == "mode") {
+            page.printMode = ChoiceIndex(kPrintMode, value);
+            page.apply[QxBasicPage::PrintMode] = true;
+        } else if (key == "media") {
+            page.mediaType = ChoiceIndex(kMedia, value);
+            page.apply[QxBasicPage::MediaType] = true;
+        } else if (ParseFlag(value, flag)) {
+            for (const LockKey& k : kLockKeys)
+                if (key == k.key)
+                    page.lock[static_cast<std::size_t>(k.item)] = flag;
+        }
+    }
+    page.Write();
+    return kOk;
+}
+
+int GetAdvanced(const SettingsCliOptions& options, std::ostream& out) {
+    QxAdvancedPage page;
+    page.Read();
+    NamedValues v;
+    v.Add("handling", Choice(kHandling, page.mediaHandling));
+    v.Add("feed", Choice(kFeed, page.mediaFeed));
+    out << v.Text(options.json);
+    return kOk;
+}
+
+int SetAdvanced(const Assignments& assignments) {
+    QxAdvancedPage page;
+    page.apply.fill(false);
+    for (const auto& [key, value] : assignments) {
+        bool flag = false;
+        if (key == "handling") {
+            page.mediaHandling = ChoiceIndex(kHandling, value);
+            page.apply[QxAdvancedPage::MediaHandling] = true;
+        } else if (key == "feed") {
+            page.mediaFeed = ChoiceIndex(kFeed, value);
+            page.apply[QxAdvancedPage::MediaFeed] = true;
+        } else if (key == "mirror" && ParseFlag(value, flag)) {
+            page.mirror = flag;
+            page.apply[QxAdvancedPage::Mirror] = true;
+        }
+    }
+    page.Write();
+    return kOk;
+}
+
+int GetEmulation(const SettingsCliOptions& options, std::ostream& out) {
+    QxEmulationPage page;
+    page.Read();
+    NamedValues v;
+    v.Add("emulation", Choice(kEmulation, page.emulation));
+    out << v.Text(options.json);
+    return kOk;
+}
+
+int SetEmulation(const Assignments& assignments, const SettingsCliOptions& options, std::ostream& out) {
+    QxEmulationPage page;
+    page.emulation = ChoiceIndex(kEmulation, assignments.front().second);
+    const auto outcome = page.Write([&] { return options.yes; });
+    if (outcome == QxEmulationPage::Outcome::Declined)
+        return kFailed;
+    out << QxEmulationPage::kSuccess << "\n";
+    if (outcome == QxEmulationPage::Outcome::SwitchedToReceipt)
+        out << QxEmulationPage::kAfterReboot << "\n";
+    return kOk;
+}
+
+void PowerValues(const QxPowerPage& page, NamedValues& v) {
+    v.Add("poweroff", Choice(kEnable, page.powerOff));
+    v.Add("poweroff.time", std::to_string(page.powerOffMinutes), false);
+    v.Add("powersave", Choice(kEnable, page.powerSave));
+    v.Add("powersave.time", std::to_string(page.powerSaveSeconds), false);
+}
+
+int GetPower(const SettingsCliOptions& options, std::ostream& out) {
+    QxPowerPage page;
+    page.Read();
+    NamedValues v;
+    PowerValues(page, v);
+    out << v.Text(options.json);
+    return kOk;
+}
+
+int SetPower(const Assignments& assignments, std::string& error) {
+    // The page writes all four values: the ones not named keep what the printer has.
+    QxPowerPage page;
+    page.Read();
+    for (const auto& [key, value] : assignments) {
+        if (key == "poweroff")
+            page.powerOff = ChoiceIndex(kEnable, value);
+        else if (key == "powersave")
+            page.powerSave = ChoiceIndex(kEnable, value);
+        else if (key == "poweroff.time")
+            page.powerOffMinutes = std::stoi(value);
+        else if (key == "powersave.time")
+            page.powerSaveSeconds = std::stoi(value);
+    }
+    if (!page.Write()) {
+        error = "the printer's other power time is out of range (poweroff.time 1-90, powersave.time 10-255); "
+                "name both times; nothing was sent";
+        return kFailed;
+    }
+    return kOk;
+}
+
+void LanguageValues(const LanguageSetting& page, NamedValues& v) {
+    auto name = [](const std::vector<std::string>& list, int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                   ? list[static_cast<std::size_t>(index)]
+                   : std::string();
+    };
+    v.Add("codepage", std::to_string(page.codePageIndex), false);
+    v.Add("codepage.name", name(page.codePages, page.codePageIndex));
+    v.Add("ics", std::to_string(page.icsIndex), false);
+    v.Add("ics.name", name(page.icsList, page.icsIndex));
+    if (page.qx)
+        v.Add("lock", page.lock ? "1" : "0", false);
+}
+
+int GetLanguage(const SettingsCliOptions& options, std::ostream& out) {
+    LanguageSetting page;
+    page.Get();
+    NamedValues v;
+    LanguageValues(page, v);
+    out << v.Text(options.json);
+    return kOk;
+}
+
+int SetLanguage(const Assignments& assignments, std::string& error) {
+    LanguageSetting page;
+    // Checked against this printer's lists before anything goes out.
+    for (const auto& [key, value] : assignments) {
+        const int index = key == "lock" ? 0 : std::stoi(value);
+        const std::size_t count = key == "codepage" ? page.codePages.size() : page.icsList.size();
+        if (key != "lock" && static_cast<std::size_t>(index) >= count) {
+            error = key + " takes 0 to " + std::to_string(count - 1) + " on this printer";
+            return kUsage;
+        }
+        if (key == "lock" && !page.qx) {
+            error = "this printer has no language lock";
+            return kUsage;
+        }
+    }
+    page.Get();
+    for (const auto& [key, value] : assignments) {
+        bool flag = false;
+        if (key == "codepage")
+            page.codePageIndex = std::stoi(value);
+        else if (key == "ics")
+            page.icsIndex = std::stoi(value);
+        else if (ParseFlag(value, flag))
+            page.lock = flag;
+    }
+    if (!page.Set()) {
+        error = "the printer's current code page or character set is none of the list; name both";
+        return kFailed;
+    }
+    return kOk;
+}
+
+bool PageServes(const std::string& page, std::string& error) {
+    if (page == "language")
+        return true;
+    if (!IsQx()) {
+        error = "the " + page + " page belongs to QX printers";
+        return false;
+    }
+    if (page == "emulation" && !IsM710Label()) {
+        error = "this printer has no emulation page";
+        return false;
+    }
+    if (page == "power" && !(currentPrinter->family == 201 || IsM710Label())) {
+        error = "this printer has no power page";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunSettingsCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
+                       std::ostream& out, std::string& error) {
+    if (const int status = CheckSettingsCommand(words, options, error); status != kOk)
+        return status;
+    const std::string& page = words[1];
+    if (!PageServes(page, error))
+        return kUsage;
+    if (words[0] == "get") {
+        if (page == "basic")
+            return GetBasic(options, out);
+        if (page == "advanced")
+            return GetAdvanced(options, out);
+        if (page == "emulation")
+            return GetEmulation(options, out);
+        if (page == "power")
+            return GetPower(options, out);
+        return GetLanguage(options, out);
+    }
+    Assignments assignments;
+    cli_values::SplitAssignments(words, 2, assignments, error);
+    if (page == "basic")
+        return SetBasic(assignments, error);
+    if (page == "advanced")
+        return SetAdvanced(assignments);
+    if (page == "emulation")
+        return SetEmulation(assignments, options, out);
+    if (page == "power")
+        return SetPower(assignments, error);
+    return SetLanguage(assignments, error);
+}
+
+} // namespace marlinq

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marlinq::cli_values {
+
+// KEY=VALUE words in the order given; false with a message for a malformed or repeated one.
+using Assignments = std::vector<std::pair<std::string, std::string>>;
+bool SplitAssignments(const std::vector<std::string>& words, std::size_t first, Assignments& out,
+                      std::string& error);
+
+// A word of a fixed choice list, or its index written as a number; -1 when it is neither.
+int ChoiceIndex(const std::vector<const char*>& words, const std::string& value);
+// A decimal integer within [min, max] (no sign other than "-", no blanks).
+bool ParseIntIn(const std::string& text, int min, int max, int& value);
+// "0"/"1" (also "off"/"on", "no"/"yes").
+bool ParseFlag(const std::string& text, bool& value);
+
+// Printing named values as "key=value" lines or as one JSON object.
+class NamedValues {
+public:
+    void Add(std::string key, std::string value, bool quoted = true);
+    std::string Text(bool json) const;
+
+private:
+    struct Entry {
+        std::string key, value;
+        bool quoted;
+    };
+    std::vector<Entry> m_entries;
+};
+
+std::string JsonQuote(const std::string& text);
+
+} // namespace marlinq::cli_values
