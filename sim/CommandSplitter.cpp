@@ -664,7 +664,12 @@ bool CommandSplitter::ParseEsc(bool idle, std::vector<Command>& out) {
             if (end == std::string::npos) {
                 return false;
             }
-            return binary("UsbSerial", 3, end - m_pos + termLength);
+            Command cmd;
+            cmd.kind = CommandKind::Binary;
+            cmd.name = "UsbSerial";
+            cmd.params.assign(a.substr(3, end - m_pos - 3));
+            Emit(out, std::move(cmd), end - m_pos + termLength);
+            return true;
         }
         case 0x4A: {
             if (a.size() < 4) {

@@ -1,0 +1,316 @@
+// Command boundaries in the byte stream, whatever pieces the bytes arrive in.
+
+#include "sim/CommandSplitter.h"
+
+#include "sim/Encoding.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using sim::Command;
+using sim::CommandKind;
+using sim::CommandSplitter;
+
+struct Expected {
+    std::string name;
+    std::string params;
+    std::string data = {};
+    bool malformed = false;
+};
+
+struct Case {
+    const char* what;
+    std::string stream;
+    std::vector<Expected> commands;
+};
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (const int v : values) {
+        out += static_cast<char>(v);
+    }
+    return out;
+}
+
+std::string Le32(std::uint32_t v) {
+    return Bytes({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
+}
+
+std::vector<Case> Cases() {
+    const std::string png = "\x89PNG\r\n\x1a\n-data";
+    const std::string b64 = sim::Base64Encode(png);
+    char crc[8];
+    std::snprintf(crc, sizeof crc, ":%04x", sim::Crc16Xmodem(b64));
+    return {
+        {"probe and model query", "^cp\r\n^PI0\r\n", {{"^cp", ""}, {"^PI", "0"}}},
+        {"status with CR alone",
+         "^cp\r^cu\r^ee\rCPS\r",
+         {{"^cp", ""}, {"^cu", ""}, {"^ee", ""}, {"CPS", ""}}},
+        {"binary setting commands",
+         Bytes({0x1B, 0x1C, 0x3F, 1,    0x1B, 0x1C, 0x1F, 0,    3,    0x1B, 0x1C,
+                0x2F, 0,    0x1B, 0x19, 0x1A, 0x50, 0x1B, 0x19, 0x19, 0x50, 0,
+                0x1B, 0x19, 0x19, 0x14, 0xF0, 0x0F, 0x1B, 0x5C, 0xC5, 1}),
+         {{"TextQuery", Bytes({1})},
+          {"LockSet", Bytes({0, 3})},
+          {"LockQuery", ""},
+          {"ByteQuery", "P"},
+          {"ByteSet", Bytes({0x50, 0})},
+          {"ByteSet", Bytes({0x14, 0xF0, 0x0F})},
+          {"BasicQuery", Bytes({0xC5, 1})}}},
+        {"memory switches without line ends",
+         "*MBR1,1*MBR3,1^MBR3,1\r\n^MBS2," + Bytes({0x0D}) + "^MBS3," + Bytes({0x7B}) + "\r^MBA" +
+             Bytes({3, 0x0D}) + "*MBY" + Bytes({0x0F, 0x0C}) + "^MBY" + Bytes({0x0F}) + ",1\r\n^MBU" +
+             Bytes({0x0F}) + ",99\r",
+         {{"*MBR", "1,1"},
+          {"*MBR", "3,1"},
+          {"^MBR", "3,1"},
+          {"^MBS", "2,\r"},
+          {"^MBS", "3,{"},
+          {"^MBA", Bytes({3, 0x0D})},
+          {"*MBY", Bytes({0x0F, 0x0C})},
+          {"^MBY", Bytes({0x0F}) + ",1"},
+          {"^MBU", Bytes({0x0F}) + ",99"}}},
+        {"a QX batch",
+         "~SD08\r\n^XA\r\n^MD0\r\n^PW812\r\n^XZ\r\n^XA^JUS^XZ\r\n",
+         {{"~SD", "08"},
+          {"^XA", ""},
+          {"^MD", "0"},
+          {"^PW", "812"},
+          {"^XZ", ""},
+          {"^XA", ""},
+          {"^JU", "S"},
+          {"^XZ", ""}}},
+        {"graphic download with its hexadecimal data",
+         "~DGR:LOGO.GRF,3,3,FF00A5^XA\r\n^XZ\r\n",
+         {{"~DG", "R:LOGO.GRF,3,3", Bytes({0xFF, 0x00, 0xA5})}, {"^XA", ""}, {"^XZ", ""}}},
+        {"graphic download with fewer digits than declared",
+         "~DGR:A.GRF,4,2,FF00^XA\r\n^XZ\r\n",
+         {{"~DG", "R:A.GRF,4,2", Bytes({0xFF, 0x00}), true}, {"^XA", ""}, {"^XZ", ""}}},
+        {"font download with line breaks in the data",
+         "~DUR:F1,3,\r\nABCD\r\nEF^XA\r\n^XZ\r\n",
+         {{"~DU", "R:F1,3", Bytes({0xAB, 0xCD, 0xEF})}, {"^XA", ""}, {"^XZ", ""}}},
+        {"TrueType download of raw bytes",
+         "~DYE:ARIAL,b,T,4,," + std::string("\0\r^X", 4) + "^XA\r\n^XZ\r\n",
+         {{"~DY", "E:ARIAL,b,T,4,", std::string("\x00\r^X", 4)}, {"^XA", ""}, {"^XZ", ""}}},
+        {"PNG download as Base64 with its check value",
+         "~DYR:PIC.PNG,p,p," + std::to_string(png.size()) + ",8,:B64:" + b64 + crc + "^XA\r\n^XZ\r\n",
+         {{"~DY", "R:PIC.PNG,p,p," + std::to_string(png.size()) + ",8", png}, {"^XA", ""}, {"^XZ", ""}}},
+        {"CSF store and delete",
+         Bytes({0x1B, 0x1F, 0xAA, 0x55}) + std::string("AB\0\0\0\0\0\0", 8) + Le32(3) + "xyz" +
+             Bytes({0x1B, 0x1F, 0xAA, 0x57}) + std::string("AB\0\0\0\0\0\0", 8),
+         {{"CsfStore", "AB", "xyz"}, {"CsfDelete", "AB"}}},
+        {"sound clip packet",
+         Bytes({0x1B, 0x1B, 0x1C, 0x53, 0x50, 2}) + Le32(5) + "ID3\r\n^PI0\r\n",
+         {{"SoundClip", "2", "ID3\r\n"}, {"^PI", "0"}}},
+        {"PCX store: size, name and the picture bytes, then two CRs",
+         "IS5,'LOGO'\n\r'ab\r\rIR100,100,'LOGO'\rP1\r",
+         {{"IS", "5,'LOGO'", "\n\r'ab"}, {"IR", "100,100,'LOGO'"}, {"P", "1"}}},
+        {"BASIC program between store-begin and store-end",
+         "XS'E:HELLO.BAS'\r\n10 PRINT 1\r\n20 END\r\nXE\r\nXN'E:'\r\n",
+         {{"XS", "'E:HELLO.BAS'", "10 PRINT 1\r\n20 END"}, {"XN", "'E:'"}}},
+        {"bitmap font: delete, then glyph records of declared height",
+         "DD'F'\r\nDT" + Bytes({2, 2}) + "'F'" + Bytes({0x41, 9, 1, 2, 3, 4, 0x42, 0}) + "\r\nDI\r\n",
+         {{"DD", "'F'"}, {"DT", "F", Bytes({0x41, 9, 1, 2, 3, 4, 0x42, 0})}, {"DI", ""}}},
+        {"label lines",
+         "SW812\r\nSL1219,24,G\r\nT100,100,3,1,1,0,0,N,N,'A^B~C'\r\nB1 10\r\nBD1,2,3,4,B,15\r\nSOT\r\nP1\r\n",
+         {{"SW", "812"},
+          {"SL", "1219,24,G"},
+          {"T", "100,100,3,1,1,0,0,N,N,'A^B~C'"},
+          {"B1", " 10"},
+          {"BD", "1,2,3,4,B,15"},
+          {"SO", "T"},
+          {"P", "1"}}},
+        {"offsets and tear-off", "SA-12\r\nTA+5\r\n^SA\r\n", {{"SA", "-12"}, {"TA", "+5"}, {"^SA", ""}}},
+        {"RFID family",
+         ">RFS,5,3,1,15\r\n>RFTP,12\r\n>RFW,H,4,2,'A01F'\r>RFR,H,4,12,S\r>RFLK\r\n",
+         {{">RFS", ",5,3,1,15"},
+          {">RFTP", ",12"},
+          {">RFW", ",H,4,2,'A01F'"},
+          {">RFR", ",H,4,12,S"},
+          {">RFLK", ""}}},
+        {"calibration",
+         "*MXd,1200,G\r^MXs,320,7\r*MXc\r",
+         {{"*MXd", ",1200,G"}, {"^MXs", ",320,7"}, {"*MXc", ""}}},
+        {"Bluetooth module writes and queries",
+         Bytes({0x1F, 0x1F, 0x69, 'd', 0x1F, 0x1F, 0x70, '1', '2'}) + "1234\rMY PRN\r0" +
+             Bytes({0x1F, 0x1F, 0x78, '1', 0x0D, 0x1F, 0x1F, 0x6C, '1'}),
+         {{"BtQuery", "d"}, {"BtSetLink", "121234\rMY PRN\r0"}, {"BtSetPairing", "1"}, {"BtSetRole", "1"}}},
+        {"dongle writes end where the next command begins",
+         Bytes({0x1B, 0x1C, 0x4A, 1, 4}) + "NAME" + Bytes({0x1B, 0x1C, 0x4A, 3}) + "1" +
+             Bytes({0x1B, 0x1C, 0x4A, 2}) + "9999" + Bytes({0x1B, 0x1C, 0x4F, 2}),
+         {{"DongleSet", Bytes({1}) + "NAME"},
+          {"DongleSet", Bytes({3}) + "1"},
+          {"DongleSet", Bytes({2}) + "9999"},
+          {"DongleQuery", Bytes({2})}}},
+        {"USB serial number",
+         Bytes({0x1B, 0x1C, 0x1D}) + "1234567890123\r\n",
+         {{"UsbSerial", "1234567890123"}}},
+        {"noise between commands is its own unknown command",
+         Bytes({0x07, 0x80, 0xFF}) + "^PI0\r\n" + Bytes({0x1B, 0x7F}) + "zz\r\n",
+         {{"?", ""}, {"^PI", "0"}, {"ESC", ""}, {"zz", ""}}},
+    };
+}
+
+void ExpectCommands(const std::vector<Command>& got, const std::vector<Expected>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].name, want[i].name);
+        EXPECT_EQ(got[i].params, want[i].params);
+        EXPECT_EQ(got[i].data, want[i].data);
+        EXPECT_EQ(got[i].malformed, want[i].malformed);
+    }
+}
+
+std::vector<Command> FeedWhole(const std::string& stream) {
+    CommandSplitter splitter;
+    auto commands = splitter.Feed(stream);
+    auto rest = splitter.Flush();
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    return commands;
+}
+
+std::vector<Command> FeedBytewise(const std::string& stream) {
+    CommandSplitter splitter;
+    std::vector<Command> commands;
+    for (const char c : stream) {
+        auto some = splitter.Feed(std::string_view(&c, 1));
+        commands.insert(commands.end(), some.begin(), some.end());
+    }
+    auto rest = splitter.Flush();
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    return commands;
+}
+
+TEST(CommandSplitterTest, FindsEachCommandAndItsData) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        ExpectCommands(FeedWhole(c.stream), c.commands);
+    }
+}
+
+TEST(CommandSplitterTest, PiecesOfAnySizeGiveTheSameCommands) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        // Runs of noise may be cut differently; every real command must come out the same.
+        const auto known = [](std::vector<Command> commands) {
+            std::erase_if(commands,
+                          [](const Command& command) { return command.kind == CommandKind::Unknown; });
+            return commands;
+        };
+        const auto whole = known(FeedWhole(c.stream));
+        const auto bytewise = known(FeedBytewise(c.stream));
+        ASSERT_EQ(whole.size(), bytewise.size());
+        // A line's LF belongs to it only when it came with the CR; otherwise it is a gap.
+        const auto withoutLf = [](std::string raw) {
+            if (!raw.empty() && raw.back() == '\n') {
+                raw.pop_back();
+            }
+            return raw;
+        };
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(withoutLf(whole[i].raw), withoutLf(bytewise[i].raw)) << i;
+            EXPECT_EQ(whole[i].params, bytewise[i].params) << i;
+            EXPECT_EQ(whole[i].data, bytewise[i].data) << i;
+        }
+    }
+}
+
+TEST(CommandSplitterTest, RawBytesOfTheCommandsAreTheStreamLessTheGaps) {
+    // Only the LF after the store-end's CR falls between commands.
+    const std::string stream = "XS'E:HELLO.BAS'\r\n10 PRINT 1\r\nXE\r\nXN'E:'\r\n";
+    std::string joined;
+    for (const Command& command : FeedWhole(stream)) {
+        joined += command.raw;
+    }
+    EXPECT_EQ(joined, "XS'E:HELLO.BAS'\r\n10 PRINT 1\r\nXE\rXN'E:'\r\n");
+}
+
+TEST(CommandSplitterTest, WaitsForTheRestOfAnUnfinishedCommand) {
+    const std::vector<std::string> partial = {"^PI0",
+                                              "\x1B\x1C\x3F",
+                                              "~DGR:A.GRF,4,2,FF",
+                                              "IS10,'X'abc",
+                                              "XS'E:A.BAS'\r\n10 END\r\n",
+                                              "\x1B\x1B\x1C\x53\x50\x01\x05\x00"};
+    for (const std::string& stream : partial) {
+        SCOPED_TRACE(sim::EscapeBytes(stream));
+        CommandSplitter splitter;
+        EXPECT_TRUE(splitter.Feed(stream).empty());
+        EXPECT_TRUE(splitter.Flush().empty()) << "a quiet line does not finish these";
+        EXPECT_TRUE(splitter.HasPending());
+    }
+}
+
+TEST(CommandSplitterTest, OversizedDeclarationsAreMalformedNotAllocated) {
+    CommandSplitter splitter(1024, 4096);
+    const auto commands = splitter.Feed("~DGR:BIG.GRF,99999999,3,FF^XA\r\nIS99999,'X'\r\n^PI0\r\n");
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_TRUE(commands[0].malformed);
+    EXPECT_EQ(commands[0].name, "~DG");
+    EXPECT_EQ(commands.back().name, "^PI");
+}
+
+TEST(CommandSplitterTest, AnEndlessLineIsCutAtTheLimit) {
+    CommandSplitter splitter(256, 4096);
+    auto commands = splitter.Feed(std::string(1000, 'T'));
+    const auto rest = splitter.Feed("\r\n^PI0\r\n");
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    ASSERT_FALSE(commands.empty());
+    EXPECT_TRUE(commands[0].malformed);
+    EXPECT_EQ(commands.back().name, "^PI");
+}
+
+TEST(CommandSplitterTest, RandomBytesNeverBreakIt) {
+    // Random bytes mixed with pieces of real commands, in random piece sizes.
+    const std::vector<std::string> pieces = {"^XA",
+                                             "^XZ",
+                                             "\r\n",
+                                             "~DGR:A.GRF,",
+                                             "3,",
+                                             "IS",
+                                             "'",
+                                             "XS'E:",
+                                             "XE",
+                                             "\x1B\x19",
+                                             "\x1B",
+                                             "\x1F\x1F",
+                                             "DT",
+                                             "\x1C",
+                                             ">RF",
+                                             "*MB",
+                                             "^MBS",
+                                             "~DY",
+                                             ",b,",
+                                             ":B64:",
+                                             "\x1B\x1B\x1C\x53\x50",
+                                             "\x1B\x1F\xAA\x55"};
+    std::mt19937 random(1234);
+    for (int round = 0; round < 200; ++round) {
+        std::string stream;
+        while (stream.size() < 2000) {
+            if (random() % 3 == 0) {
+                stream += pieces[random() % pieces.size()];
+            } else {
+                stream += static_cast<char>(random() % 256);
+            }
+        }
+        CommandSplitter splitter(512, 8192);
+        std::size_t rawTotal = 0;
+        for (std::size_t at = 0; at < stream.size();) {
+            const std::size_t n = 1 + random() % 64;
+            for (const Command& command : splitter.Feed(std::string_view(stream).substr(at, n))) {
+                rawTotal += command.raw.size();
+            }
+            at += n;
+        }
+        for (const Command& command : splitter.Flush()) {
+            rawTotal += command.raw.size();
+        }
+        EXPECT_LE(rawTotal, stream.size());
+    }
+}
+
+} // namespace
