@@ -507,7 +507,7 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
                 continue;
             }
             if (ready == 0)
-                XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"FD_WRITE timeout(%d)", m_fdWriteWait);
+                XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"FD_WRITE timeout(%d)", m_fdWriteWait.load());
             else if (errno != EINTR)
                 XTraceLog::TraceError(m_portId, kTag, __LINE__, u"raise %d in WaitForSingleObject", errno);
             // Once part of the chunk is on its way, giving 0 back would make the caller send that part

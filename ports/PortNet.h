@@ -69,19 +69,19 @@ private:
     std::atomic<bool> m_bIsAlive{false};
     std::atomic<bool> m_reconnect{false};
     std::atomic<bool> m_usePing{true};
-    bool m_useKeepAlive = true;
-    int m_pingFailLimit = 3;
-    int m_pingMaxRtt = 800;
-    int m_connectTimeout = 2000;
-    int m_selectTimeout = 200;
-    int m_pingInterval = 500;
+    std::atomic<bool> m_useKeepAlive{true};
+    std::atomic<int> m_pingFailLimit{3};
+    std::atomic<int> m_pingMaxRtt{800};
+    std::atomic<int> m_connectTimeout{2000};
+    std::atomic<int> m_selectTimeout{200};
+    std::atomic<int> m_pingInterval{500};
     std::uint64_t m_lastPingTime = 0;
     int m_pingFailures = 0;
     bool m_pingUnavailableTraced = false;
-    int m_nullByteInterval = 500;
+    std::atomic<int> m_nullByteInterval{500};
     std::uint64_t m_lastNullByteTime = 0;
-    int m_fdWriteWait = 100;
-    int m_writeLimit = 2000;
+    std::atomic<int> m_fdWriteWait{100};
+    std::atomic<int> m_writeLimit{2000};
 };
 
 } // namespace kvx

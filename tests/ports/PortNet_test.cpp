@@ -1,6 +1,7 @@
 #include "TraceCapture.h"
 #include "foundation/XTraceLog.h"
 #include "platform/Clock.h"
+#include "ports/IcmpHelper.h"
 #include "ports/PortNet.h"
 #include "support/TcpPeer.h"
 
@@ -180,6 +181,27 @@ TEST_F(PortNetTest, APrinterThatGoesAwayIsOffLineUntilItListensAgain) {
     ASSERT_TRUE(WaitUntil(10000, [&] { return port.IsConnected(); }));
     EXPECT_EQ(port.Write(&byte, 1, 0), 1);
     ASSERT_TRUE(peer.WaitForReceived(1, 3000));
+}
+
+TEST_F(PortNetTest, FailedEchoesMakeThePortOffLineAndAGoodEchoBringsItBack) {
+    if (!kvx::CIcmpHelper::IsAvailable())
+        GTEST_SKIP() << "no ICMP socket for this user";
+    ASSERT_TRUE(Open());
+    portstest::TraceCapture trace;
+    port.SetAliveCheck(2000, -1, 3); // every echo is now too slow
+    port.SetUsePing(true);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return port.GetPowerStatus() == kvx::kPowerOffline; }));
+    EXPECT_FALSE(port.IsConnected());
+    EXPECT_TRUE(trace.Contains("3 ping check fail")) << trace.Text();
+    // Off-line only once the third echo in a row has failed.
+    const std::string text = trace.Text();
+    EXPECT_LT(text.find("3 ping check fail"), text.find("power status off-line"));
+    const std::uint8_t byte = 0x41;
+    EXPECT_EQ(port.Write(&byte, 1, 0), 0);
+    port.SetAliveCheck(2000, 800, 3);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return port.IsConnected(); }));
+    EXPECT_TRUE(trace.Contains("Socket reopen success. power status on-line"));
+    EXPECT_EQ(port.Write(&byte, 1, 0), 1);
 }
 
 TEST_F(PortNetTest, AnIdleLineCarriesNullBytesButAWriteIsNeverCutByOne) {
