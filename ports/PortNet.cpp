@@ -233,6 +233,8 @@ bool CPortNet::OpenPort() {
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-fail to connected. retry(%d)", 0);
         return false;
     }
+    // Opening again starts afresh: no reader may hold the socket that is about to be replaced.
+    StopReadThread();
     if (!CPortInterface::OpenPort())
         return false;
     DrainWake();

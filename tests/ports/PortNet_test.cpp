@@ -170,6 +170,23 @@ TEST_F(PortNetTest, AResetMakesThePortOffLineAndItComesBackOnLine) {
     EXPECT_EQ(peer.Received(), data);
 }
 
+TEST_F(PortNetTest, APrinterClosingTheConnectionIsReconnectedWithoutGoingOffLine) {
+    ASSERT_TRUE(Open());
+    portstest::TraceCapture trace;
+    peer.CloseConnections();
+    bool everOffLine = false;
+    ASSERT_TRUE(WaitUntil(10000, [&] {
+        everOffLine = everOffLine || !port.IsConnected();
+        return peer.Accepted() == 2 && peer.OpenConnections() == 1 && !port.NeedsReconnect();
+    }));
+    EXPECT_FALSE(everOffLine);
+    EXPECT_TRUE(trace.Contains("receive FIN packet")) << trace.Text();
+    EXPECT_TRUE(trace.Contains("Socket is close and sleep"));
+    const auto data = NonZeroPattern(100);
+    EXPECT_EQ(port.Write(data.data(), 100, 0), 100);
+    ASSERT_TRUE(peer.WaitForReceived(100, 3000));
+}
+
 TEST_F(PortNetTest, APrinterThatGoesAwayIsOffLineUntilItListensAgain) {
     ASSERT_TRUE(Open());
     const int number = peer.Port();
