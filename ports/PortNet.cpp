@@ -317,7 +317,8 @@ int CPortNet::ReadPort(std::uint8_t* buffer, int length) {
         return 0;
     length = std::min(length, kReadBufferSize);
 
-    if (m_usePing.load())
+    const bool usePing = m_usePing.load();
+    if (usePing)
         AliveCheck();
     if (!m_bIsAlive.load()) {
         if (GetPowerStatus() == kPowerOnline) {
@@ -325,7 +326,10 @@ int CPortNet::ReadPort(std::uint8_t* buffer, int length) {
             GoOffline();
         }
         m_reconnect.store(true);
-        return 0;
+        // With the echo switched off nothing else would ever find the printer alive again: the
+        // reconnect below decides instead.
+        if (usePing)
+            return 0;
     }
 
     if (m_reconnect.load()) {

@@ -200,25 +200,37 @@ TEST_F(PortNetTest, APrinterThatGoesAwayIsOffLineUntilItListensAgain) {
     ASSERT_TRUE(peer.WaitForReceived(1, 3000));
 }
 
-TEST_F(PortNetTest, FailedEchoesMakeThePortOffLineAndAGoodEchoBringsItBack) {
+TEST_F(PortNetTest, FailedEchoesMakeThePortOffLineUntilAnEchoComesOrTheCheckIsSwitchedOff) {
     if (!kvx::CIcmpHelper::IsAvailable())
         GTEST_SKIP() << "no ICMP socket for this user";
-    ASSERT_TRUE(Open());
-    portstest::TraceCapture trace;
-    port.SetAliveCheck(2000, -1, 3); // every echo is now too slow
-    port.SetUsePing(true);
-    ASSERT_TRUE(WaitUntil(5000, [&] { return port.GetPowerStatus() == kvx::kPowerOffline; }));
-    EXPECT_FALSE(port.IsConnected());
-    EXPECT_TRUE(trace.Contains("3 ping check fail")) << trace.Text();
-    // Off-line only once the third echo in a row has failed.
-    const std::string text = trace.Text();
-    EXPECT_LT(text.find("3 ping check fail"), text.find("power status off-line"));
-    const std::uint8_t byte = 0x41;
-    EXPECT_EQ(port.Write(&byte, 1, 0), 0);
-    port.SetAliveCheck(2000, 800, 3);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return port.IsConnected(); }));
-    EXPECT_TRUE(trace.Contains("Socket reopen success. power status on-line"));
-    EXPECT_EQ(port.Write(&byte, 1, 0), 1);
+    struct Case {
+        const char* recovery;
+        std::function<void(kvx::CPortNet&)> recover;
+    };
+    const Case cases[] = {
+        {"a good echo", [](kvx::CPortNet& net) { net.SetAliveCheck(2000, 800, 3); }},
+        {"alive check off", [](kvx::CPortNet& net) { net.SetUsePing(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recovery);
+        ASSERT_TRUE(Open());
+        portstest::TraceCapture trace;
+        port.SetAliveCheck(2000, -1, 3); // every echo is now too slow
+        port.SetUsePing(true);
+        ASSERT_TRUE(WaitUntil(5000, [&] { return port.GetPowerStatus() == kvx::kPowerOffline; }));
+        EXPECT_FALSE(port.IsConnected());
+        // Off-line only once the third echo in a row has failed.
+        const std::string text = trace.Text();
+        EXPECT_NE(text.find("3 ping check fail"), std::string::npos) << text;
+        EXPECT_LT(text.find("3 ping check fail"), text.find("power status off-line"));
+        const std::uint8_t byte = 0x41;
+        EXPECT_EQ(port.Write(&byte, 1, 0), 0);
+        c.recover(port);
+        ASSERT_TRUE(WaitUntil(10000, [&] { return port.IsConnected(); }));
+        EXPECT_TRUE(trace.Contains("Socket reopen success. power status on-line"));
+        EXPECT_EQ(port.Write(&byte, 1, 0), 1);
+        port.ClosePort();
+    }
 }
 
 TEST_F(PortNetTest, AnIdleLineCarriesNullBytesButAWriteIsNeverCutByOne) {
