@@ -3,11 +3,14 @@
 #include "app/CommonPort.h"
 #include "app/ConnectSequence.h"
 #include "app/PrinterModel.h"
+#include "app/ui/PortNames.h"
 #include "device/KVXDeviceList.h"
+#include "ports/PortListMng.h"
 
 #include <QApplication>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <mutex>
 
 namespace marlinq::ui {
@@ -74,7 +77,18 @@ bool LogicBackend::QueryPosEmulation() {
 std::vector<std::string> LogicBackend::AvailablePorts(int portType) {
     if (m_lister)
         return m_lister(portType);
-    return {};
+    const kvx::XStringWList list = kvx::CPortListMng::Instance().GetPortList(portType);
+    std::vector<std::string> names;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        std::string name = kvx::Narrow(list.GetAt(i));
+        if (name.empty() || std::find(names.begin(), names.end(), name) != names.end())
+            continue;
+        // Without the USB device's product id at hand the model stays unknown.
+        names.push_back(portType == 16 ? "UNKNOWN:" + name : name);
+    }
+    if (portType != 16)
+        shell::SortPortNames(names);
+    return names;
 }
 
 void LogicBackend::SetLostConnectionHandler(std::function<void()> handler) {

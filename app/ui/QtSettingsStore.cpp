@@ -13,7 +13,7 @@ QString Key(const std::string& name) {
 } // namespace
 
 QtSettingsStore::QtSettingsStore(const QString& programName)
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QStringLiteral("KORVANE"), programName)) {}
 
 QtSettingsStore::~QtSettingsStore() = default;

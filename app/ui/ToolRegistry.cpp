@@ -32,6 +32,11 @@ bool ToolRegistry::Has(const QString& toolClass) const {
     return Map().factories.count(toolClass) != 0;
 }
 
+ToolFactory ToolRegistry::Factory(const QString& toolClass) const {
+    const auto it = Map().factories.find(toolClass);
+    return it == Map().factories.end() ? ToolFactory{} : it->second;
+}
+
 std::unique_ptr<QDialog> ToolRegistry::Create(const QString& toolClass, QWidget* parent) const {
     const auto it = Map().factories.find(toolClass);
     if (it == Map().factories.end() || !it->second)

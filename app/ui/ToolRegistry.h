@@ -22,6 +22,8 @@ public:
     void Register(const QString& toolClass, ToolFactory factory);
     void Unregister(const QString& toolClass);
     bool Has(const QString& toolClass) const;
+    // The factory registered for a tool (empty when none), so a test can put it back.
+    ToolFactory Factory(const QString& toolClass) const;
     // A new tool window, or nullptr when the tool has no factory.
     std::unique_ptr<QDialog> Create(const QString& toolClass, QWidget* parent) const;
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -19,18 +20,25 @@
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         store = std::make_unique<marlinq::ui::QtSettingsStore>(QStringLiteral("marlinq-test"));
         for (auto buttons : {marlinq::shell::QmrMenuButtons(), marlinq::shell::QxMenuButtons()}) {
             for (const auto& button : buttons)
                 tools.insert(QString::fromLatin1(button.tool));
         }
-        for (const QString& tool : tools)
+        for (const QString& tool : tools) {
+            saved[tool] = marlinq::ui::ToolRegistry::Instance().Factory(tool);
             RegisterTool(tool, {});
+        }
     }
     ~ShellFixture() override {
-        for (const QString& tool : tools)
-            marlinq::ui::ToolRegistry::Instance().Unregister(tool);
+        // The real tool windows' factories come back for the tests that follow.
+        for (const QString& tool : tools) {
+            if (saved[tool])
+                marlinq::ui::ToolRegistry::Instance().Register(tool, saved[tool]);
+            else
+                marlinq::ui::ToolRegistry::Instance().Unregister(tool);
+        }
     }
 
     // A tool window that records its opening, runs onOpen and closes itself.
@@ -50,7 +58,7 @@ protected:
     }
 
     QSettings StoredFile() const {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KORVANE"),
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVANE"),
                          QStringLiteral("marlinq-test"));
     }
 
@@ -59,5 +67,6 @@ protected:
     FakeShellBackend backend;
     RecordingPrompts prompts;
     std::set<QString> tools;
+    std::map<QString, marlinq::ui::ToolFactory> saved;
     std::vector<QString> opened;
 };
