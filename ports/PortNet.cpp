@@ -266,11 +266,12 @@ bool CPortNet::OpenPort() {
 }
 
 void CPortNet::ClosePort() {
+    // The reader stops first: it must neither poll a descriptor number that is reused nor take the
+    // cleared flags below for a lost link and connect again.
+    StopReadThread();
     m_bOpen.store(false);
     m_bIsAlive.store(false);
     m_reconnect.store(false);
-    // The reader stops before the socket goes, so it never polls a descriptor number that is reused.
-    StopReadThread();
     CloseSocket(true);
     XTraceLog::TraceInfo(m_portId, "CPortNet::ClosePort", __LINE__, u"-Success");
     CPortInterface::ClosePort();
@@ -339,6 +340,8 @@ int CPortNet::ReadPort(std::uint8_t* buffer, int length) {
             if (WaitForQuit(kReconnectPauseMs))
                 return 0;
         }
+        if (IsTerminating())
+            return 0;
         const bool connected = ConnectSocket();
         m_bOpen.store(connected);
         if (!connected) {
