@@ -513,6 +513,9 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             const int ready = ::poll(&p, 1, m_fdWriteWait);
             if (ready > 0) {
                 XTraceLog::TraceDetail(m_portId, kTag, __LINE__, u"FD_WRITE, retry send");
+                if (sent > 0)
+                    XTraceLog::TraceDetail(m_portId, kTag, __LINE__, u"continue after %d of %d bytes", sent,
+                                           length);
                 continue;
             }
             if (ready == 0)

@@ -252,24 +252,37 @@ TEST_F(PortNetTest, AnIdleLineCarriesNullBytesButAWriteIsNeverCutByOne) {
 }
 
 TEST_F(PortNetTest, AFullSendBufferDelaysTheWriteButSendsEveryByteExactlyOnce) {
-    peer.Stop();
-    peer.SetReceiveBuffer(4096);
-    peer.SetMode(TcpPeer::Mode::Silent);
-    ASSERT_TRUE(peer.Start());
-    ASSERT_TRUE(Open());
-    portstest::TraceCapture trace;
-    const auto data = NonZeroPattern(8u << 20);
-    int written = -2;
-    std::thread writer([&] { written = port.Write(data.data(), static_cast<int>(data.size()), 1); });
-    const bool filled = WaitUntil(20000, [&] { return trace.Contains("write buffer is full"); });
-    peer.SetMode(TcpPeer::Mode::Record);
-    writer.join();
-    ASSERT_TRUE(filled) << "the send buffer never filled";
-    EXPECT_EQ(written, static_cast<int>(data.size()));
-    ASSERT_TRUE(peer.WaitForReceived(data.size(), 20000));
-    const auto received = peer.Received();
-    ASSERT_EQ(received.size(), data.size());
-    EXPECT_TRUE(received == data);
+    struct Case {
+        int chunkSize;
+        const char* partialTrace; // a chunk larger than the socket takes at once is sent in parts
+    };
+    const Case cases[] = {{4096, nullptr}, {1 << 20, "continue after "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chunkSize);
+        peer.Stop();
+        peer.SetReceiveBuffer(4096);
+        peer.SetMode(TcpPeer::Mode::Silent);
+        ASSERT_TRUE(peer.Start());
+        ASSERT_TRUE(Open());
+        port.SetWriteChunkSize(c.chunkSize);
+        portstest::TraceCapture trace;
+        const auto data = NonZeroPattern(8u << 20);
+        int written = -2;
+        std::thread writer([&] { written = port.Write(data.data(), static_cast<int>(data.size()), 1); });
+        const bool filled = WaitUntil(20000, [&] { return trace.Contains("write buffer is full"); });
+        peer.SetMode(TcpPeer::Mode::Record);
+        writer.join();
+        ASSERT_TRUE(filled) << "the send buffer never filled";
+        EXPECT_EQ(written, static_cast<int>(data.size()));
+        ASSERT_TRUE(peer.WaitForReceived(data.size(), 20000));
+        const auto received = peer.Received();
+        ASSERT_EQ(received.size(), data.size());
+        EXPECT_TRUE(received == data);
+        if (c.partialTrace != nullptr) {
+            EXPECT_TRUE(trace.Contains(c.partialTrace));
+        }
+        port.ClosePort();
+    }
 }
 
 TEST_F(PortNetTest, WritePortPausesTenMsPerWholeThousandBytesUnlessToldOtherwise) {
