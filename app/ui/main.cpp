@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <memory>
+
+#ifdef MARLINQ_HAVE_SIM
+#include "sim/Printer.h"
+#endif
 
 namespace {
 
@@ -45,7 +50,16 @@ int main(int argc, char** argv) {
                                               QStringLiteral("file"));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"), QStringLiteral("Print messages to the error stream instead of boxes."));
-    parser.addOptions({ipOption, portOption, connectOption, screenshotOption, quietOption});
+    const QCommandLineOption emulatorOption(
+        QStringLiteral("emulator"),
+        QStringLiteral("Start the built-in printer emulator of this family (1, 101 or 201) on 127.0.0.1 and "
+                       "point the window at it."),
+        QStringLiteral("family"));
+    const QCommandLineOption receiptOption(
+        QStringLiteral("receipt"),
+        QStringLiteral("With --emulator 201: the printer runs its receipt emulation."));
+    parser.addOptions(
+        {ipOption, portOption, connectOption, screenshotOption, quietOption, emulatorOption, receiptOption});
     parser.process(app);
 
     StartOptions options;
@@ -75,6 +89,37 @@ int main(int argc, char** argv) {
         options.port = port;
     }
     options.connect = parser.isSet(connectOption);
+
+#ifdef MARLINQ_HAVE_SIM
+    std::unique_ptr<sim::Printer> emulator;
+    if (parser.isSet(emulatorOption)) {
+        const int family = parser.value(emulatorOption).toInt();
+        if (family != 1 && family != 101 && family != 201) {
+            std::fprintf(stderr, "marlinq: the emulator's family is 1, 101 or 201\n");
+            return 2;
+        }
+        sim::PrinterOptions simOptions;
+        simOptions.state = sim::DefaultState(family);
+        if (family == 201)
+            simOptions.state.model = "KR-M320"; // a mobile model with the receipt emulation
+        simOptions.state.receiptEmulation = parser.isSet(receiptOption);
+        emulator = std::make_unique<sim::Printer>(simOptions);
+        std::string error;
+        if (!emulator->Start(&error)) {
+            std::fprintf(stderr, "marlinq: the emulator did not start: %s\n", error.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "marlinq: emulated printer %s %s\n", simOptions.state.model.c_str(),
+                     emulator->Where().c_str());
+        options.ip = std::array<int, 4>{127, 0, 0, 1};
+        options.port = emulator->Port();
+    }
+#else
+    if (parser.isSet(emulatorOption)) {
+        std::fprintf(stderr, "marlinq: built without the printer emulator\n");
+        return 2;
+    }
+#endif
     options.screenshot = parser.value(screenshotOption);
 
     StreamPrompts streamPrompts;
