@@ -12,6 +12,8 @@ namespace sim {
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
+constexpr const char* kLineEnds = "\r\n";
+constexpr const char* kZplEnds = "^~\r\n";
 constexpr unsigned char kUs = 0x1F;
 
 unsigned char At(std::string_view s, std::size_t i) {
@@ -70,6 +72,7 @@ std::vector<Command> CommandSplitter::Flush() {
 void CommandSplitter::Reset() {
     m_buffer.clear();
     m_pos = 0;
+    m_searchHead = std::string::npos;
     m_inBlock = false;
     m_block = Block{};
     m_blockCommand = Command{};
@@ -113,8 +116,15 @@ void CommandSplitter::Compact() {
     if (m_pos >= m_buffer.size()) {
         m_buffer.clear();
         m_pos = 0;
+        m_searchHead = std::string::npos;
     } else if (m_pos > 65536) {
         m_buffer.erase(0, m_pos);
+        if (m_searchHead == m_pos) {
+            m_searchDone -= m_pos;
+            m_searchHead = 0;
+        } else {
+            m_searchHead = std::string::npos;
+        }
         m_pos = 0;
     }
 }
@@ -320,8 +330,22 @@ bool CommandSplitter::ParseHead(bool idle, std::vector<Command>& out) {
     return ParseUnknownRun(out);
 }
 
-std::size_t CommandSplitter::LineEnd(std::size_t from, std::size_t* terminatorLength) const {
-    const std::size_t at = m_buffer.find_first_of("\r\n", from);
+std::size_t CommandSplitter::FindAny(std::size_t from, const char* set) {
+    std::size_t start = from;
+    if (m_searchHead == m_pos && m_searchSet == set && from <= m_searchDone) {
+        start = m_searchDone;
+    }
+    const std::size_t at = m_buffer.find_first_of(set, start);
+    if (at == std::string::npos) {
+        m_searchHead = m_pos;
+        m_searchSet = set;
+        m_searchDone = m_buffer.size();
+    }
+    return at;
+}
+
+std::size_t CommandSplitter::LineEnd(std::size_t from, std::size_t* terminatorLength) {
+    const std::size_t at = FindAny(from, kLineEnds);
     if (at == std::string::npos) {
         return std::string::npos;
     }
@@ -528,10 +552,11 @@ bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
         Emit(out, std::move(cmd), 3);
         return true;
     }
-    const std::size_t end = a.find_first_of("^~\r\n", 3);
-    if (end == std::string_view::npos) {
+    const std::size_t found = FindAny(m_pos + 3, kZplEnds);
+    if (found == std::string::npos) {
         return false;
     }
+    const std::size_t end = found - m_pos;
     cmd.params.assign(a.substr(3, end - 3));
     Emit(out, std::move(cmd), end);
     return true;

@@ -61,7 +61,10 @@ private:
     bool ParseUnknownRun(std::vector<Command>& out);
 
     // Finds the end of a CR/LF-terminated line from m_pos; npos when not complete.
-    std::size_t LineEnd(std::size_t from, std::size_t* terminatorLength) const;
+    std::size_t LineEnd(std::size_t from, std::size_t* terminatorLength);
+    // find_first_of from an absolute index that remembers how far a head was already searched,
+    // so a long head arriving in small pieces is not searched again from its start each time.
+    std::size_t FindAny(std::size_t from, const char* set);
     std::string_view Available() const { return std::string_view(m_buffer).substr(m_pos); }
     void Compact();
 
@@ -69,6 +72,10 @@ private:
     std::size_t m_maxBlock;
     std::string m_buffer;
     std::size_t m_pos = 0;
+
+    std::size_t m_searchHead = std::string::npos; // m_pos the search below belongs to
+    const char* m_searchSet = nullptr;
+    std::size_t m_searchDone = 0; // absolute index up to which no byte of the set occurs
 
     bool m_inBlock = false;
     Block m_block;

@@ -314,3 +314,33 @@ TEST(CommandSplitterTest, RandomBytesNeverBreakIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandSplitterTest, LongStreamsInSmallPiecesLoseNothing) {
+    // Long lines and many short ones, cut at random places, across the buffer's compaction.
+    std::string stream;
+    std::size_t expected = 0;
+    for (int i = 0; i < 3000; ++i) {
+        stream += i % 100 == 0 ? "T" + std::string(5000, 'x') + "\r\n" : "^PI0\r\n";
+        stream += i % 7 == 0 ? "^XA^FD" + std::string(300, 'y') + "^FS^XZ" : "";
+        expected += i % 7 == 0 ? 5 : 1;
+    }
+    std::mt19937 random(7);
+    sim::CommandSplitter splitter;
+    std::size_t count = 0;
+    std::size_t longLines = 0;
+    for (std::size_t at = 0; at < stream.size();) {
+        const std::size_t n = 1 + random() % 700;
+        for (const auto& command : splitter.Feed(std::string_view(stream).substr(at, n))) {
+            ++count;
+            longLines += command.name == "T" && command.params.size() == 5000 ? 1 : 0;
+        }
+        at += n;
+    }
+    count += splitter.Flush().size();
+    EXPECT_EQ(count, expected);
+    EXPECT_EQ(longLines, 30u);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "sim/Encoding.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -326,6 +327,76 @@ TEST(RespondTest, FieldsCanBeSetByName) {
         error.clear();
         EXPECT_FALSE(sim::SetField(state, key, value, error)) << key;
         EXPECT_FALSE(error.empty()) << key;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RespondTest, AnyBytesLeaveEveryFamilyStanding) {
+    // Real command heads glued to random bytes, for every family; nothing may crash or hang.
+    const std::vector<std::string> heads = {"^PI",
+                                            "^PI3,",
+                                            "^MBS",
+                                            "^MBR",
+                                            "^MBY",
+                                            "^MBU",
+                                            "^MBZ",
+                                            "~DG",
+                                            "~DU",
+                                            "~DY",
+                                            "^HW",
+                                            "^ID",
+                                            "IS",
+                                            "ID'",
+                                            "XS'",
+                                            "XN'",
+                                            "XD'",
+                                            "ZB'",
+                                            "DT",
+                                            "DD'",
+                                            ">RFW,",
+                                            ">RFR,",
+                                            ">RFZ,'",
+                                            ">RFS,",
+                                            ">RFI,",
+                                            "*MXd,",
+                                            "^MXs,",
+                                            "SA",
+                                            "TA",
+                                            "P",
+                                            "^XA",
+                                            "^XZ",
+                                            "^PQ",
+                                            "~SD",
+                                            "^SC",
+                                            "^ST",
+                                            "\x1B\x19\x19",
+                                            "\x1B\x1C\x1F",
+                                            "\x1B\x1C\x4A",
+                                            "\x1F\x1F\x70",
+                                            "\x1B\x1B\x1C\x53\x50",
+                                            "\x1B\x1F\xAA\x55",
+                                            "\r\n",
+                                            "'",
+                                            ","};
+    std::mt19937 random(99);
+    for (const int family : {1, 101, 201}) {
+        sim::PrinterState state = sim::DefaultState(family);
+        state.rfid = true;
+        for (int round = 0; round < 300; ++round) {
+            std::string stream;
+            while (stream.size() < 300) {
+                if (random() % 2 == 0) {
+                    stream += heads[random() % heads.size()];
+                } else {
+                    stream += static_cast<char>(random() % 256);
+                }
+            }
+            Talk(state, stream);
+        }
+        EXPECT_FALSE(state.model.empty());
     }
 }
 

@@ -3,8 +3,12 @@
 #include "SimClient.h"
 #include "sim/Printer.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/socket.h>
+#include <thread>
 
 namespace {
 
@@ -248,6 +252,62 @@ TEST_F(TcpPrinterTest, CalibrationAndListingFaultsBreakTheirOwnReplies) {
     const std::string listing = client.ReadUntil("\r\n\x03");
     EXPECT_NE(listing.find("BYTES FREE"), std::string::npos);
     EXPECT_EQ(listing.find("E:"), std::string::npos) << listing;
+}
+
+} // namespace
+
+namespace {
+
+using simtest::SimClient;
+using namespace std::chrono_literals;
+
+TEST_F(TcpPrinterTest, ASlowReaderLetsTheSendersWindowFill) {
+    sim::FaultConfig faults;
+    faults.slowReaderBytesPerSecond = 0;
+    Start(101, faults);
+    SimClient client(printer->Port());
+    ASSERT_TRUE(client.Connected());
+    ASSERT_TRUE(printer->WaitForConnections(1, 3s));
+    const int fd = client.Fd();
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    const std::string chunk(4096, 'A');
+    std::size_t accepted = 0;
+    bool full = false;
+    for (int i = 0; i < 20000 && !full; ++i) {
+        const ssize_t n = ::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (n < 0) {
+            full = errno == EAGAIN || errno == EWOULDBLOCK;
+            break;
+        }
+        accepted += static_cast<std::size_t>(n);
+    }
+    EXPECT_TRUE(full) << "the printer read everything: " << accepted << " bytes";
+    EXPECT_LT(printer->Received().size(), accepted);
+
+    // Reading again drains what the window held.
+    printer->SetFault({});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (printer->Received().size() < accepted && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(printer->Received().size(), accepted);
+}
+
+TEST_F(TcpPrinterTest, CommandsRememberWhetherTheReceiptEmulationWasOn) {
+    Start(201);
+    printer->UpdateState([](sim::PrinterState& s) { s.receiptEmulation = true; });
+    SimClient client(printer->Port());
+    const std::string wrapped =
+        std::string("\x1B\x19\x19\x50\x00", 5) + "^cp\r\n" + "\x1B\x19\x19\x50\x01" + "^cp\r\n";
+    ASSERT_TRUE(client.Send(wrapped));
+    ASSERT_TRUE(printer->WaitForCommands(4, 3s));
+    const auto commands = printer->Commands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_TRUE(commands[0].receiptMode);
+    EXPECT_FALSE(commands[1].receiptMode) << "the status query was sent in label mode";
+    EXPECT_FALSE(commands[2].receiptMode);
+    EXPECT_TRUE(commands[3].receiptMode) << "the second query came after the switch back";
+    EXPECT_TRUE(printer->State().receiptEmulation);
 }
 
 } // namespace
