@@ -45,9 +45,9 @@ std::string TrimZeros(std::string_view field) {
 }
 
 // Native label-language codes, longest first so that "CPS" wins over "CS" and "TA" over "T".
-constexpr std::array<std::string_view, 27> kTagoCodes = {
-    "CPS", "XN", "XP", "XD", "XQ", "XE", "ZB", "ID", "II", "IR", "DD", "DI", "SA", "TA",
-    "SW",  "SL", "SM", "SS", "SD", "SO", "CS", "BD", "B1", "B2", "P",  "T",  "V"};
+constexpr std::array<std::string_view, 29> kTagoCodes = {
+    "PRINT", "!",  "CPS", "XN", "XP", "XD", "XQ", "XE", "ZB", "ID", "II", "IR", "DD", "DI", "SA",
+    "TA",    "SW", "SL",  "SM", "SS", "SD", "SO", "CS", "BD", "B1", "B2", "P",  "T",  "V"};
 
 constexpr std::array<std::string_view, 6> kCaretExtensions = {"cp", "cu", "ee", "PI", "SA", "MA"};
 

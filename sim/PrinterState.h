@@ -31,7 +31,7 @@ struct BitmapFont {
 
 // One label the printer produced, with the lines that made it.
 struct LabelRecord {
-    std::string language; // "tago", "zpl", "rfid", "listing"
+    std::string language; // "tago", "zpl", "lineprint", "rfid", "listing"
     std::vector<std::string> lines;
     int copies = 1;
 };
@@ -143,6 +143,8 @@ struct PrinterState {
     // Labels.
     std::vector<std::string> pendingLabelLines;
     std::vector<LabelRecord> labels;
+    bool inLinePrint = false; // between a "!" header line and its "PRINT"
+    std::vector<std::string> linePrintLines;
     bool inFormat = false;
     std::vector<std::string> formatLines;
     bool formatPrints = false;

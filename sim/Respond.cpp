@@ -139,10 +139,10 @@ void AddLabel(PrinterState& state, const std::string& language, std::vector<std:
 Reply Respond(PrinterState& state, const Command& command, TimePoint now) {
     using namespace detail;
     Reply reply;
+    TrackLabels(state, command);
     if (command.kind == CommandKind::Unknown) {
         return reply;
     }
-    TrackLabels(state, command);
     if (RespondStatusInfo(state, command, now, reply) || RespondBinarySettings(state, command, reply) ||
         RespondTagoSettings(state, command, reply) || RespondZplSettings(state, command, reply) ||
         RespondStorage(state, command, reply) || RespondImagesAndFonts(state, command, reply) ||

@@ -17,6 +17,22 @@ constexpr std::array<std::string_view, 5> kFieldCommands = {"^FD", "^IM", "^XG",
 } // namespace
 
 void TrackLabels(PrinterState& state, const Command& command) {
+    // The line-printer form ("! 0 200 200 300 1" ... "FORM", "PRINT") used for test prints.
+    if (command.kind == CommandKind::Tago && command.name == "!") {
+        state.inLinePrint = true;
+        state.linePrintLines = {command.name + command.params};
+        return;
+    }
+    if (state.inLinePrint && (command.kind == CommandKind::Tago || command.kind == CommandKind::Unknown)) {
+        if (command.name == "PRINT") {
+            AddLabel(state, "lineprint", std::move(state.linePrintLines), 1);
+            state.linePrintLines.clear();
+            state.inLinePrint = false;
+        } else if (state.linePrintLines.size() < 10000) {
+            state.linePrintLines.push_back(command.name + command.params);
+        }
+        return;
+    }
     if (command.kind == CommandKind::Tago) {
         const std::string& n = command.name;
         if (std::find(kLabelLines.begin(), kLabelLines.end(), n) != kLabelLines.end()) {

@@ -277,16 +277,19 @@ TEST(RespondTest, LabelsAreCountedWithTheirLines) {
                 "^XA^FO10,10^FDHello^FS^PQ3,0,1,Y^XZ\r\n"
                 "^XA^JUS^XZ\r\n"
                 "^XA^WD*:*.*^XZ\r\n"
-                "P0\r\n");
-    ASSERT_EQ(state.labels.size(), 3u);
+                "P0\r\n"
+                "! 0 200 200 300 1\r\nSCALE-TEXT AB.CSF 10 10 0 10 Hi\r\nFORM\r\nPRINT\r\n");
+    ASSERT_EQ(state.labels.size(), 4u);
     EXPECT_EQ(state.labels[0].language, "tago");
     EXPECT_EQ(state.labels[0].copies, 2);
     EXPECT_EQ(state.labels[0].lines, (std::vector<std::string>{"SW812", "T10,10,3,1,1,0,0,N,N,'A'"}));
     EXPECT_EQ(state.labels[1].language, "zpl");
     EXPECT_EQ(state.labels[1].copies, 3);
     EXPECT_EQ(state.labels[2].language, "listing");
-    EXPECT_EQ(state.LabelCount(), 6);
-    EXPECT_EQ(state.counters[2][0], before + 6) << "a mobile printer counts its labels";
+    EXPECT_EQ(state.labels[3].language, "lineprint");
+    EXPECT_EQ(state.labels[3].lines.size(), 3u);
+    EXPECT_EQ(state.LabelCount(), 7);
+    EXPECT_EQ(state.counters[2][0], before + 7) << "a mobile printer counts its labels";
 }
 
 TEST(RespondTest, FieldsCanBeSetByName) {
