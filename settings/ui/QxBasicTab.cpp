@@ -1,0 +1,223 @@
+#include "settings/ui/QxBasicTab.h"
+
+#include "app/ui/UiText.h"
+#include "settings/ui/NumericKeyFilter.h"
+#include "settings/ui/UserSettingDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using marlinq::QxBasicPage;
+using marlinq::ui::UiText;
+
+namespace {
+
+QComboBox* Choice(const QStringList& items, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QString LengthText(float value, marlinq::MeasureUnit unit) {
+    return QString::number(static_cast<double>(value), 'f', marlinq::UnitDecimals(unit));
+}
+
+} // namespace
+
+CUserSetting_QX_BasicTab::CUserSetting_QX_BasicTab(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CUserSetting_QX_BasicTab"));
+    const char* const names[] = {"width",     "height",    "orientation", "speed",      "darkness",
+                                 "printMode", "mediaType", "tearOff",     "printOffset"};
+    const char* const captions[] = {
+        "Label Width", "Label Height", "Orientation:",    "Speed (inch/s):", "Darkness:",
+        "Print Mode:", "Media Type:",  "Tear off adjust", "Print Offset"};
+    QStringList speeds;
+    for (const std::string& s : m_page.speeds)
+        speeds << QString::fromStdString(s);
+    QStringList darkness;
+    for (int i = 0; i <= 30; ++i)
+        darkness << QString::number(i);
+
+    for (int i = 0; i < QxBasicPage::kItemCount; ++i) {
+        const auto item = static_cast<QxBasicPage::Item>(i);
+        switch (item) {
+        case QxBasicPage::Orientation:
+            m_value[i] = Choice({UiText("Top to Bottom"), UiText("Bottom to Top")}, this);
+            break;
+        case QxBasicPage::Speed:
+            m_value[i] = Choice(speeds, this);
+            break;
+        case QxBasicPage::Darkness:
+            m_value[i] = Choice(darkness, this);
+            break;
+        case QxBasicPage::PrintMode:
+            m_value[i] = Choice({UiText("Transfer"), UiText("Direct")}, this);
+            break;
+        case QxBasicPage::MediaType:
+            m_value[i] = Choice({UiText("Web Sensing"), UiText("Continuous"), UiText("Mark Sensing")}, this);
+            break;
+        default: {
+            auto* edit = new QLineEdit(QStringLiteral("0"), this);
+            const auto signs = item == QxBasicPage::TearOff       ? NumericKeyFilter::KeypadSigns
+                               : item == QxBasicPage::PrintOffset ? NumericKeyFilter::MainRowSigns
+                                                                  : NumericKeyFilter::NoSigns;
+            edit->installEventFilter(new NumericKeyFilter(signs, edit));
+            m_value[i] = edit;
+        }
+        }
+        m_value[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_apply[i] = new QCheckBox(this);
+        m_apply[i]->setObjectName(QStringLiteral("apply_") + QString::fromLatin1(names[i]));
+        connect(m_apply[i], &QCheckBox::toggled, this, [this] {
+            UpdateEnables();
+            m_set->setEnabled(true);
+        });
+    }
+    for (int item : QxBasicPage::kLockItems) {
+        m_lock[item] = new QCheckBox(UiText("Lock"), this);
+        m_lock[item]->setObjectName(QStringLiteral("lock_%1").arg(item));
+    }
+
+    auto* labelGroup = new QGroupBox(UiText("Label Parameters"), this);
+    auto* speedGroup = new QGroupBox(UiText("Speed and Darkness"), this);
+    auto* mediaGroup = new QGroupBox(UiText("Media"), this);
+    auto* labelGrid = new QGridLayout(labelGroup);
+    auto* speedGrid = new QGridLayout(speedGroup);
+    auto* mediaGrid = new QGridLayout(mediaGroup);
+    struct Row {
+        QGridLayout* grid;
+        int row;
+        int lockItem;
+    };
+    const Row rows[] = {{labelGrid, 0, 3}, {labelGrid, 1, 0}, {labelGrid, 2, 0},
+                        {speedGrid, 0, 1}, {speedGrid, 1, 2}, {mediaGrid, 0, 0},
+                        {mediaGrid, 1, 7}, {mediaGrid, 2, 6}, {mediaGrid, 3, 5}};
+    int lengthIndex = 0;
+    for (int i = 0; i < QxBasicPage::kItemCount; ++i) {
+        const Row& r = rows[i];
+        auto* caption = new QLabel(UiText(captions[i]), this);
+        const auto item = static_cast<QxBasicPage::Item>(i);
+        if (item == QxBasicPage::Width || item == QxBasicPage::Height || item == QxBasicPage::TearOff ||
+            item == QxBasicPage::PrintOffset) {
+            caption->setText(caption->text() + QStringLiteral(" (dots):"));
+            caption->setObjectName(QStringLiteral("caption_") + QString::fromLatin1(names[i]));
+            m_lengthCaptions[static_cast<std::size_t>(lengthIndex++)] = caption;
+        }
+        r.grid->addWidget(m_apply[i], r.row, 0);
+        r.grid->addWidget(caption, r.row, 1);
+        r.grid->addWidget(m_value[i], r.row, 2);
+        if (r.lockItem)
+            r.grid->addWidget(m_lock[r.lockItem], r.row, 3);
+    }
+    m_unit = Choice({UiText("dots"), UiText("inch"), UiText("mm")}, this);
+    m_unit->setObjectName(QStringLiteral("unit"));
+    m_unit->setCurrentIndex(0);
+    connect(m_unit, &QComboBox::currentIndexChanged, this, &CUserSetting_QX_BasicTab::OnUnitChanged);
+    mediaGrid->addWidget(new QLabel(UiText("UNIT:"), this), 4, 1);
+    mediaGrid->addWidget(m_unit, 4, 2);
+
+    m_get = new QPushButton(UiText("Get From Printer"), this);
+    m_get->setObjectName(QStringLiteral("getButton"));
+    m_set = new QPushButton(UiText("Set to Printer"), this);
+    m_set->setObjectName(QStringLiteral("setButton"));
+    connect(m_get, &QPushButton::clicked, this, &CUserSetting_QX_BasicTab::OnGetFromPrinter);
+    connect(m_set, &QPushButton::clicked, this, &CUserSetting_QX_BasicTab::OnSetToPrinter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_get);
+    buttons->addWidget(m_set);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(labelGroup);
+    layout->addWidget(speedGroup);
+    layout->addWidget(mediaGroup);
+    layout->addLayout(buttons);
+
+    UpdateEnables();
+    m_set->setEnabled(false);
+    m_unit->setEnabled(false);
+}
+
+QLineEdit* CUserSetting_QX_BasicTab::LengthEdit(QxBasicPage::Item item) const {
+    return qobject_cast<QLineEdit*>(m_value[item]);
+}
+
+void CUserSetting_QX_BasicTab::UpdateEnables() {
+    for (int i = 0; i < QxBasicPage::kItemCount; ++i)
+        m_value[i]->setEnabled(m_apply[i]->isChecked());
+}
+
+void CUserSetting_QX_BasicTab::TakeControls() {
+    for (int i = 0; i < QxBasicPage::kItemCount; ++i)
+        m_page.apply[static_cast<std::size_t>(i)] = m_apply[i]->isChecked();
+    m_page.width = LengthEdit(QxBasicPage::Width)->text().toFloat();
+    m_page.height = LengthEdit(QxBasicPage::Height)->text().toFloat();
+    m_page.tearOff = LengthEdit(QxBasicPage::TearOff)->text().toFloat();
+    m_page.printOffset = LengthEdit(QxBasicPage::PrintOffset)->text().toFloat();
+    m_page.orientation = qobject_cast<QComboBox*>(m_value[QxBasicPage::Orientation])->currentIndex();
+    m_page.speed = qobject_cast<QComboBox*>(m_value[QxBasicPage::Speed])->currentIndex();
+    m_page.darkness = qobject_cast<QComboBox*>(m_value[QxBasicPage::Darkness])->currentIndex();
+    m_page.printMode = qobject_cast<QComboBox*>(m_value[QxBasicPage::PrintMode])->currentIndex();
+    m_page.mediaType = qobject_cast<QComboBox*>(m_value[QxBasicPage::MediaType])->currentIndex();
+    for (int item : QxBasicPage::kLockItems)
+        m_page.lock[static_cast<std::size_t>(item)] = m_lock[item]->isChecked();
+}
+
+void CUserSetting_QX_BasicTab::ShowValues() {
+    const QSignalBlocker block(m_unit);
+    for (int i = 0; i < QxBasicPage::kItemCount; ++i) {
+        const QSignalBlocker blockApply(m_apply[i]);
+        m_apply[i]->setChecked(m_page.apply[static_cast<std::size_t>(i)]);
+    }
+    LengthEdit(QxBasicPage::Width)->setText(LengthText(m_page.width, m_page.unit));
+    LengthEdit(QxBasicPage::Height)->setText(LengthText(m_page.height, m_page.unit));
+    LengthEdit(QxBasicPage::TearOff)->setText(LengthText(m_page.tearOff, m_page.unit));
+    LengthEdit(QxBasicPage::PrintOffset)->setText(LengthText(m_page.printOffset, m_page.unit));
+    qobject_cast<QComboBox*>(m_value[QxBasicPage::Orientation])->setCurrentIndex(m_page.orientation);
+    qobject_cast<QComboBox*>(m_value[QxBasicPage::Speed])->setCurrentIndex(m_page.speed);
+    qobject_cast<QComboBox*>(m_value[QxBasicPage::Darkness])->setCurrentIndex(m_page.darkness);
+    qobject_cast<QComboBox*>(m_value[QxBasicPage::PrintMode])->setCurrentIndex(m_page.printMode);
+    qobject_cast<QComboBox*>(m_value[QxBasicPage::MediaType])->setCurrentIndex(m_page.mediaType);
+    for (int item : QxBasicPage::kLockItems)
+        m_lock[item]->setChecked(m_page.lock[static_cast<std::size_t>(item)]);
+    UpdateEnables();
+}
+
+void CUserSetting_QX_BasicTab::OnGetFromPrinter() {
+    TakeControls();
+    m_page.Read();
+    ShowValues();
+    m_set->setEnabled(true);
+    m_unit->setEnabled(true);
+}
+
+void CUserSetting_QX_BasicTab::OnSetToPrinter() {
+    TakeControls();
+    m_page.Write();
+    ShowValues();
+}
+
+void CUserSetting_QX_BasicTab::OnUnitChanged(int index) {
+    TakeControls();
+    const marlinq::MeasureUnit from = m_page.unit;
+    m_page.SetUnit(index);
+    if (index < 0 || index > 2) {
+        const QSignalBlocker block(m_unit);
+        m_unit->setCurrentIndex(0);
+    }
+    for (QLabel* caption : m_lengthCaptions) {
+        const std::string text = marlinq::RelabelCaption(caption->text().toStdString(), from, m_page.unit);
+        caption->setText(QString::fromStdString(text));
+    }
+    ShowValues();
+}
+
+static const marlinq::ui::SettingPageRegistration
+    kRegistration(marlinq::SettingPage::QxBasic,
+                  [](QWidget* parent) { return new CUserSetting_QX_BasicTab(parent); });

@@ -1,0 +1,176 @@
+#include "app/ui/RecordingPrompts.h"
+#include "app/ui/ToolRegistry.h"
+#include "settings/SettingsFixture.h"
+#include "settings/ui/ExtendTabCtrl.h"
+#include "settings/ui/NumericKeyFilter.h"
+#include "settings/ui/QxBasicTab.h"
+#include "settings/ui/QxEmulationTab.h"
+#include "settings/ui/UserSettingDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace marlinq::test {
+namespace {
+
+class SettingsWindowTest : public SettingsFixture {
+protected:
+    template <typename T> T* Find(QWidget* root, const char* name) {
+        T* w = root->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    RecordingPrompts uiPrompts;
+};
+
+TEST_F(SettingsWindowTest, ListsThePagesOfThePrinter) {
+    struct Case {
+        int family;
+        const char16_t* model;
+        int hasClock, hasMp3;
+        QStringList titles;
+    };
+    // Interface, Real-Time Clock and MP3 Download come with their own pages; until then they are left out.
+    const Case cases[] = {
+        {101, u"KR-D420", 1, 0, {"Basic", "Advanced", "Language", "Others"}},
+        {101, u"KR-M710_LABEL", 0, 1, {"Basic", "Advanced", "Language", "Power", "Emulation", "Others"}},
+        {201, u"KR-P420", 1, 0, {"Basic", "Advanced", "Language", "Power", "Others"}},
+        {1, u"KR-T420", 1, 0, {"Language", "Printer Info"}},
+    };
+    for (const Case& c : cases) {
+        PrinterModel& p = UsePrinter(c.family, c.model);
+        p.hasClock = c.hasClock;
+        p.hasMp3 = c.hasMp3;
+        CUserSettingDialog dialog;
+        EXPECT_EQ(dialog.windowTitle(), "User Setting Manager");
+        EXPECT_EQ(dialog.PageTitles(), c.titles) << kvx::Narrow(p.modelName);
+        EXPECT_EQ(dialog.Tabs()->PageCount(), c.titles.size());
+        EXPECT_EQ(dialog.Tabs()->ShownIndex(), 0);
+    }
+}
+
+TEST_F(SettingsWindowTest, OpensThroughTheToolRegistryAndIgnoresEscape) {
+    auto dialog = ui::ToolRegistry::Instance().Create("CUserSettingDialog", nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    Find<QPushButton>(dialog.get(), "closeButton")->click();
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(SettingsWindowTest, BasicPageEnablesWithApplyBoxesAndConvertsUnits) {
+    CUserSetting_QX_BasicTab tab;
+    auto* width = Find<QLineEdit>(&tab, "width");
+    auto* applyWidth = Find<QCheckBox>(&tab, "apply_width");
+    auto* set = Find<QPushButton>(&tab, "setButton");
+    auto* unit = Find<QComboBox>(&tab, "unit");
+    EXPECT_FALSE(width->isEnabled());
+    EXPECT_FALSE(set->isEnabled());
+    EXPECT_FALSE(unit->isEnabled());
+    EXPECT_TRUE(applyWidth->isEnabled());
+    EXPECT_EQ(Find<QLabel>(&tab, "caption_width")->text(), "Label Width (dots):");
+
+    ExpectText(1, "406");
+    ExpectText(2, "812");
+    ExpectText(3, "T");
+    ExpectText(5, "4");
+    ExpectText(6, "8");
+    ExpectText(7, "T");
+    ExpectText(8, "W");
+    ExpectText(9, "-24");
+    ExpectText(10, "0");
+    fake.ExpectWriteBytes({0x1B, 0x1C, 0x2F}).Reply("LK01");
+    Find<QPushButton>(&tab, "getButton")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_TRUE(applyWidth->isChecked());
+    EXPECT_TRUE(set->isEnabled());
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(width->text(), "406");
+    EXPECT_EQ(Find<QComboBox>(&tab, "speed")->currentText(), "4.0");
+    EXPECT_TRUE(Find<QCheckBox>(&tab, "lock_1")->isChecked());
+
+    unit->setCurrentIndex(2);
+    EXPECT_EQ(width->text(), "50.8");
+    EXPECT_EQ(Find<QLineEdit>(&tab, "tearOff")->text(), "-3.0");
+    EXPECT_EQ(Find<QLabel>(&tab, "caption_width")->text(), "Label Width (mm):");
+    EXPECT_EQ(Find<QLabel>(&tab, "caption_printOffset")->text(), "Print Offset (mm):");
+
+    applyWidth->setChecked(false);
+    EXPECT_FALSE(width->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, NumericFieldsSwallowOtherKeys) {
+    CUserSetting_QX_BasicTab tab;
+    for (const char* name : {"apply_width", "apply_tearOff", "apply_printOffset"})
+        Find<QCheckBox>(&tab, name)->setChecked(true);
+    struct Case {
+        const char* field;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"width", Qt::Key_5, Qt::NoModifier, true},
+        {"width", Qt::Key_5, Qt::KeypadModifier, true},
+        {"width", Qt::Key_Period, Qt::KeypadModifier, true},
+        {"width", Qt::Key_A, Qt::NoModifier, false},
+        {"width", Qt::Key_Minus, Qt::NoModifier, false},
+        {"tearOff", Qt::Key_Minus, Qt::KeypadModifier, true},
+        {"tearOff", Qt::Key_Minus, Qt::NoModifier, false},
+        {"printOffset", Qt::Key_Plus, Qt::NoModifier, true},
+        {"printOffset", Qt::Key_Minus, Qt::KeypadModifier, false},
+    };
+    for (const Case& c : cases) {
+        auto* edit = Find<QLineEdit>(&tab, c.field);
+        edit->clear();
+        QTest::keyClick(edit, c.key, c.modifiers);
+        EXPECT_EQ(!edit->text().isEmpty(), c.passes) << c.field << " key " << c.key;
+    }
+}
+
+TEST_F(SettingsWindowTest, SwitchToReceiptClosesTheWindowAndDisconnects) {
+    UsePrinter(101, u"KR-M710_LABEL");
+    CUserSettingDialog dialog;
+    dialog.show();
+    auto* tab = Find<CUserSetting_QX_EmulationTab>(&dialog, "CUserSetting_QX_EmulationTab");
+    ExpectByteQuery(0x50, {0x00});
+    Find<QPushButton>(tab, "getButton")->click();
+    auto* choice = Find<QComboBox>(tab, "emulation");
+    EXPECT_EQ(choice->currentIndex(), 1);
+    choice->setCurrentIndex(0);
+
+    uiPrompts.answer = false;
+    Find<QPushButton>(tab, "setButton")->click();
+    EXPECT_EQ(uiPrompts.questions.size(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+
+    uiPrompts.answer = true;
+    fake.ExpectWriteBytes(H("1B 19 19 50 01"));
+    Find<QPushButton>(tab, "setButton")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+    ASSERT_FALSE(uiPrompts.texts.empty());
+    EXPECT_EQ(uiPrompts.texts.back(),
+              "Success to change emulation.\nAfter the printer reboot, you can change "
+              "printer's settings with Tessaly POS Tool.");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(disconnects, 1);
+}
+
+TEST(NumericKeyFilterRule, SignsOnlyWhereTheFieldTakesThem) {
+    using F = NumericKeyFilter;
+    EXPECT_TRUE(F::Passes(Qt::Key_Home, false, F::NoSigns));
+    EXPECT_FALSE(F::Passes(Qt::Key_Space, false, F::NoSigns));
+    EXPECT_FALSE(F::Passes(Qt::Key_Plus, true, F::NoSigns));
+    EXPECT_TRUE(F::Passes(Qt::Key_Plus, true, F::KeypadSigns));
+    EXPECT_FALSE(F::Passes(Qt::Key_Plus, false, F::KeypadSigns));
+    EXPECT_TRUE(F::Passes(Qt::Key_Minus, false, F::MainRowSigns));
+}
+
+} // namespace
+} // namespace marlinq::test
