@@ -16,11 +16,12 @@ namespace {
 
 class SettingsEndToEnd : public ::testing::Test {
 protected:
-    void Start(int family, const std::string& model = {}) {
+    void Start(int family, const std::string& model = {}, bool receipt = false) {
         sim::PrinterOptions options;
         options.state = sim::DefaultState(family);
         if (!model.empty())
             options.state.model = model;
+        options.state.receiptEmulation = receipt;
         printer = std::make_unique<sim::Printer>(options);
         std::string error;
         ASSERT_TRUE(printer->Start(&error)) << error;
@@ -131,6 +132,41 @@ TEST_F(SettingsEndToEnd, InformationPageShowsCounters) {
     EXPECT_NE(info.find("motor=1234 meter\n"), std::string::npos) << info;
     EXPECT_NE(info.find("cutter.permanent=200 times\n"), std::string::npos) << info;
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{151});
+}
+
+TEST_F(SettingsEndToEnd, MobilePrinterInReceiptEmulationIsSwitchedAroundEveryPage) {
+    Start(201, "KR-M320", true); // the emulator's own family-201 model identifies as family 101
+    ASSERT_EQ(currentPrinter->posEmulation, 1);
+    Run({"set", "basic", "width=2in", "orientation=bottom-to-top", "darkness=20"});
+    SettingsCliOptions inch;
+    inch.unit = "inch";
+    const std::string basic = Run({"get", "basic"}, inch);
+    EXPECT_NE(basic.find("width=2.00in\n"), std::string::npos) << basic;
+    EXPECT_NE(basic.find("orientation=bottom-to-top\n"), std::string::npos) << basic;
+    EXPECT_NE(basic.find("darkness=20\n"), std::string::npos) << basic;
+    Run({"set", "power", "poweroff.time=90", "powersave.time=10"});
+    EXPECT_NE(Run({"get", "power"}).find("poweroff.time=90\npowersave=enable\npowersave.time=10\n"),
+              std::string::npos);
+    const std::string info = Info({});
+    EXPECT_NE(info.find("emulation=KVX/POS\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("label.permanent="), std::string::npos) << info;
+    // Every page left the printer in the emulation it found it in.
+    EXPECT_TRUE(printer->State().receiptEmulation);
+}
+
+TEST_F(SettingsEndToEnd, TagoPrinterLanguageAndInformation) {
+    Start(1);
+    Run({"set", "language", "codepage=3", "ics=5"});
+    const std::string language = Run({"get", "language"});
+    EXPECT_NE(language.find("codepage=3\n"), std::string::npos) << language;
+    EXPECT_NE(language.find("ics=5\n"), std::string::npos) << language;
+    EXPECT_EQ(language.find("lock="), std::string::npos) << language;
+    const std::string info = Info({});
+    EXPECT_NE(info.find("model=KR-T520\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("temperature="), std::string::npos) << info;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunSettingsCommand({"get", "basic"}, {}, out, error), 2); // a QX page
 }
 
 TEST_F(SettingsEndToEnd, BadCommandLinesSendNothing) {
