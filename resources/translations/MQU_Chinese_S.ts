@@ -6,97 +6,97 @@
     <message>
         <source>Version</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Windows sockets initialization failed.</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 套接字初始化失败。</translation>
     </message>
     <message>
         <source>Can't open file!</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件！</translation>
     </message>
     <message>
         <source>Port error! Check printer's port and retry to connect, please.</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>端口错误！请检查打印机端口后重新连接。</translation>
     </message>
     <message>
         <source>Status Data Read Fail!</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>读取状态数据失败！</translation>
     </message>
     <message>
         <source>This Command is applied in Serial Interface only!</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>此命令仅适用于串口！</translation>
     </message>
     <message>
         <source>PCX file download is completed.</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX 文件下载完成。</translation>
     </message>
     <message>
         <source>Please, Select PCX files!</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择 PCX 文件！</translation>
     </message>
     <message>
         <source>Get printer information is successful.</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>获取打印机信息成功。</translation>
     </message>
     <message>
         <source>Get printer information is failed.</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>获取打印机信息失败。</translation>
     </message>
     <message>
         <source>Don't select save file</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>未选择保存文件</translation>
     </message>
     <message>
         <source>Don't select load file</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>未选择加载文件</translation>
     </message>
     <message>
         <source>Cannot open port! Please check printer and cable.</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开端口！请检查打印机和电缆。</translation>
     </message>
     <message>
         <source>Success open port.</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>端口打开成功。</translation>
     </message>
     <message>
         <source>Set communication status is successful</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>通信设置成功</translation>
     </message>
     <message>
         <source>Please, turn off the printer and turn on the printer</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>请关闭打印机后再重新打开</translation>
     </message>
     <message>
         <source>Set serial communication status is failed</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>串口通信设置失败</translation>
     </message>
     <message>
         <source>Start Block value is wrong!</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>起始块的值有误！</translation>
     </message>
     <message>
         <source>End Block value is wrong!</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>结束块的值有误！</translation>
     </message>
     <message>
         <source>^cp Command</source>
@@ -121,47 +121,47 @@
     <message>
         <source>File download is completed.</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件下载完成。</translation>
     </message>
     <message>
         <source>Please, select a file!</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个文件！</translation>
     </message>
     <message>
         <source>Text;Numeric;Binary</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>文本;数字;二进制</translation>
     </message>
     <message>
         <source>Upper Left;Center</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>左上;居中</translation>
     </message>
     <message>
         <source>None;Bold</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>无;粗体</translation>
     </message>
     <message>
         <source>None;Reverse</source>
         <comment>260</comment>
-        <translation type="unfinished"></translation>
+        <translation>无;反白</translation>
     </message>
     <message>
         <source>None;Italic</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>无;斜体</translation>
     </message>
     <message>
         <source>Right;Center;Left</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>右;居中;左</translation>
     </message>
     <message>
         <source>Left to Right;Right to Left</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>从左到右;从右到左</translation>
     </message>
     <message>
         <source>9600;14400;19200;28800;38400;57600;115200</source>
@@ -171,7 +171,7 @@
     <message>
         <source>None;Even;Odd</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>无;偶校验;奇校验</translation>
     </message>
     <message>
         <source>1;2</source>
@@ -181,33 +181,34 @@
     <message>
         <source>Software;Hardware</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>软件;硬件</translation>
     </message>
     <message>
         <source>USB Serial Number must be 13 digit number</source>
         <comment>270</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 序列号必须为 13 位数字</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 序列号设置成功</translation>
     </message>
     <message>
         <source>USB Serial Number must be 16 digit number</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 序列号必须为 16 位数字</translation>
     </message>
     <message>
         <source>Abnormal data received.
 Please reconnect the printer.</source>
         <comment>279</comment>
-        <translation type="unfinished"></translation>
+        <translation>收到异常数据。
+请重新连接打印机。</translation>
     </message>
     <message>
         <source>No Available Ports</source>
         <comment>281</comment>
-        <translation type="unfinished"></translation>
+        <translation>没有可用端口</translation>
     </message>
     <message>
         <source>0˚;90˚;180˚;270˚</source>
@@ -217,72 +218,72 @@ Please reconnect the printer.</source>
     <message>
         <source>Save as PRN file is completed.</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>已另存为 PRN 文件。</translation>
     </message>
     <message>
         <source>Please, Select PCX or PRN file!</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择 PCX 或 PRN 文件！</translation>
     </message>
     <message>
         <source>Please, Select the correct font!</source>
         <comment>285</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择正确的字体！</translation>
     </message>
     <message>
         <source>Please, Select to remove font!</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择要删除的字体！</translation>
     </message>
     <message>
         <source>Please, Select to test print font!</source>
         <comment>287</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择要测试打印的字体！</translation>
     </message>
     <message>
         <source>Please, Select to the file!</source>
         <comment>288</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择文件！</translation>
     </message>
     <message>
         <source>Please, Select to remove image!</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>请选择要删除的图像！</translation>
     </message>
     <message>
         <source>Chinese - Simplified;Chinese - Traditional;English;French;German;Hungarian;Italian;Japanese;Korean;Polish;Russian;Spanish;</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>中文（简体）;中文（繁体）;英语;法语;德语;匈牙利语;意大利语;日语;韩语;波兰语;俄语;西班牙语;</translation>
     </message>
     <message>
         <source>Label Print History</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>标签打印记录</translation>
     </message>
     <message>
         <source>Permanent Label History</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>标签累计记录</translation>
     </message>
     <message>
         <source>Init Label Stat</source>
         <comment>297</comment>
-        <translation type="unfinished"></translation>
+        <translation>清除标签统计</translation>
     </message>
     <message>
         <source>meter</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>米</translation>
     </message>
     <message>
         <source>times</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>次</translation>
     </message>
     <message>
         <source>PIN Code</source>
         <comment>300</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN 码</translation>
     </message>
     <message>
         <source>SSP</source>
@@ -292,17 +293,17 @@ Please reconnect the printer.</source>
     <message>
         <source>None</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Hardware</source>
         <comment>303</comment>
-        <translation type="unfinished"></translation>
+        <translation>硬件</translation>
     </message>
     <message>
         <source>Software</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>软件</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</source>
@@ -312,126 +313,130 @@ Please reconnect the printer.</source>
     <message>
         <source>USA;France;Germany;UK;Denmark I;Sweden;Italy;Spain I;Japan;Norway;Denmark II;Spain II;Latin America;Korea;Slovenia/Croatia;China</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>美国;法国;德国;英国;丹麦 I;瑞典;意大利;西班牙 I;日本;挪威;丹麦 II;西班牙 II;拉丁美洲;韩国;斯洛文尼亚/克罗地亚;中国</translation>
     </message>
     <message>
         <source>Storage Name</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>存储名称</translation>
     </message>
     <message>
         <source>File Name</source>
         <comment>309</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>File Size(KB)</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件大小(KB)</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>312</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Cover Open;Paper Empty;TPH Overheat;Auto Cutter Error;Beep Sound;Alarm Sound</source>
         <comment>314</comment>
-        <translation type="unfinished"></translation>
+        <translation>上盖打开;缺纸;打印头过热;切刀错误;蜂鸣音;报警音</translation>
     </message>
     <message>
         <source>The file size is too large.
 Please select a file less than 2MB.</source>
         <comment>315</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件太大。
+请选择小于 2MB 的文件。</translation>
     </message>
     <message>
         <source>Invalid name.
 Please, Input 1 to 8 alphanumeric characters.</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。
+请输入 1 到 8 个字母或数字。</translation>
     </message>
     <message>
         <source>As image size too big, the image resized to maximum size.
 Aspect ratio might be different.</source>
         <comment>322</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像过大，已缩小到最大尺寸。
+宽高比可能有所不同。</translation>
     </message>
     <message>
         <source>None;Error Diffusion;Ordered Dither;4x4 Matrix;8x8 Matrix</source>
         <comment>323</comment>
-        <translation type="unfinished"></translation>
+        <translation>无;误差扩散;有序抖动;4x4 矩阵;8x8 矩阵</translation>
     </message>
     <message>
         <source>The file size is too large to save.</source>
         <comment>324</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件太大，无法保存。</translation>
     </message>
     <message>
         <source>The file size : </source>
         <comment>325</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件大小 : </translation>
     </message>
     <message>
         <source>Downloadable file size : </source>
         <comment>326</comment>
-        <translation type="unfinished"></translation>
+        <translation>可下载大小 : </translation>
     </message>
     <message>
         <source>Below file name already exists in the storage.</source>
         <comment>327</comment>
-        <translation type="unfinished"></translation>
+        <translation>存储中已存在以下文件名。</translation>
     </message>
     <message>
         <source>File name : </source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件名 : </translation>
     </message>
     <message>
         <source>Do you want overwrite?</source>
         <comment>329</comment>
-        <translation type="unfinished"></translation>
+        <translation>是否覆盖？</translation>
     </message>
     <message>
         <source>PIN;SSP Just Works;SSP Numeric Comparison;SSP Passkey Entry</source>
         <comment>330</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN;SSP Just Works;SSP 数字比较;SSP 密钥输入</translation>
     </message>
     <message>
         <source>Classic;BLE</source>
         <comment>331</comment>
-        <translation type="unfinished"></translation>
+        <translation>经典;BLE</translation>
     </message>
     <message>
         <source>Male;Female</source>
         <comment>333</comment>
-        <translation type="unfinished"></translation>
+        <translation>男声;女声</translation>
     </message>
     <message>
         <source>System Default</source>
         <comment>334</comment>
-        <translation type="unfinished"></translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>Please enter the text.</source>
         <comment>335</comment>
-        <translation type="unfinished"></translation>
+        <translation>请输入文本。</translation>
     </message>
     <message>
         <source>Fail to convert TTS!</source>
         <comment>336</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS 转换失败！</translation>
     </message>
     <message>
         <source>Success to convert TTS.
 Do you want close this dialog and load TTS file for download?</source>
         <comment>337</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS 转换成功。
+是否关闭此对话框并加载 TTS 文件以供下载？</translation>
     </message>
     <message>
         <source> °C</source>
@@ -441,17 +446,17 @@ Do you want close this dialog and load TTS file for download?</source>
     <message>
         <source>Default</source>
         <comment>342</comment>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Abnormal data has been detected.</source>
         <comment>343</comment>
-        <translation type="unfinished"></translation>
+        <translation>检测到异常数据。</translation>
     </message>
     <message>
         <source>Please reboot the printer and wait for a while, and then try to read storage again.</source>
         <comment>344</comment>
-        <translation type="unfinished"></translation>
+        <translation>请重新启动打印机，稍候片刻后再次读取存储。</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</source>
@@ -462,89 +467,92 @@ Do you want close this dialog and load TTS file for download?</source>
         <source>The Delete All BAS Files function deletes All BAS files from currently selected storage.
 Would you like to continue?</source>
         <comment>346</comment>
-        <translation type="unfinished"></translation>
+        <translation>“删除所有 BAS 文件”功能将删除所选存储中的所有 BAS 文件。
+是否继续？</translation>
     </message>
     <message>
         <source>The job has been canceled.</source>
         <comment>347</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消。</translation>
     </message>
     <message>
         <source>BAS File Name</source>
         <comment>349</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 文件名</translation>
     </message>
     <message>
         <source>BAS file names are allowed up to 20 characters, excluding the extension ".BAS" (4 characters).</source>
         <comment>350</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 文件名最多 20 个字符，不含扩展名 ".BAS"（4 个字符）。</translation>
     </message>
     <message>
         <source>Current BAS file name(excluding ".BAS") length :</source>
         <comment>351</comment>
-        <translation type="unfinished"></translation>
+        <translation>当前 BAS 文件名长度（不含 ".BAS"） :</translation>
     </message>
     <message>
         <source>The BAS file name must be at least 1 character excluding spaces.</source>
         <comment>352</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 文件名除空格外至少需要 1 个字符。</translation>
     </message>
     <message>
         <source>This is an invalid name.</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。</translation>
     </message>
     <message>
         <source>The character chart of the font below will be printed.
 </source>
         <comment>358</comment>
-        <translation type="unfinished"></translation>
+        <translation>将打印以下字体的字符表。
+</translation>
     </message>
     <message>
         <source>Font Name : </source>
         <comment>359</comment>
-        <translation type="unfinished"></translation>
+        <translation>字体名称 : </translation>
     </message>
     <message>
         <source>
 Code range :</source>
         <comment>360</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+编码范围 :</translation>
     </message>
     <message>
         <source>The file path bellow is already exist in list #</source>
         <comment>361</comment>
-        <translation type="unfinished"></translation>
+        <translation>以下文件路径已在列表中，编号 </translation>
     </message>
     <message>
         <source>The target file list is empty.</source>
         <comment>362</comment>
-        <translation type="unfinished"></translation>
+        <translation>目标文件列表为空。</translation>
     </message>
     <message>
         <source>The following file could not be opened and was aborted.</source>
         <comment>363</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开以下文件，操作已中止。</translation>
     </message>
     <message>
         <source>File merging process is complete.</source>
         <comment>364</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件合并完成。</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>接口类型</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>并口</translation>
     </message>
     <message>
         <source>USB</source>
@@ -560,63 +568,63 @@ Code range :</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>数据位</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>停止位</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>流控制</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>E X I T</source>
-        <translation type="unfinished"></translation>
+        <translation>退 出</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择语言</translation>
     </message>
     <message>
         <source>User Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>用户设置</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Printer Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机工具</translation>
     </message>
     <message>
         <source>RFID</source>
@@ -624,51 +632,51 @@ Code range :</source>
     </message>
     <message>
         <source>Configure Printer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机设置</translation>
     </message>
     <message>
         <source>Configure Print Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>打印质量设置</translation>
     </message>
     <message>
         <source>Calibration Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>校准设置管理</translation>
     </message>
     <message>
         <source>PCX File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>PCX 文件下载</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>图像转换</translation>
     </message>
     <message>
         <source>TTF Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF 转换</translation>
     </message>
     <message>
         <source>BAS File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS 文件下载</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输</translation>
     </message>
     <message>
         <source>Communication Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>通信工具</translation>
     </message>
     <message>
         <source>TAGO Test Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGO 测试工具</translation>
     </message>
     <message>
         <source>Set Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置设置</translation>
     </message>
     <message>
         <source>Write/Read</source>
-        <translation type="unfinished"></translation>
+        <translation>写入/读取</translation>
     </message>
 </context>
 </TS>

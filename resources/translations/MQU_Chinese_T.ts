@@ -6,97 +6,97 @@
     <message>
         <source>Version</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Windows sockets initialization failed.</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 通訊端初始化失敗。</translation>
     </message>
     <message>
         <source>Can't open file!</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案！</translation>
     </message>
     <message>
         <source>Port error! Check printer's port and retry to connect, please.</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>連接埠錯誤！請檢查印表機連接埠後重新連線。</translation>
     </message>
     <message>
         <source>Status Data Read Fail!</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>讀取狀態資料失敗！</translation>
     </message>
     <message>
         <source>This Command is applied in Serial Interface only!</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>此命令僅適用於序列介面！</translation>
     </message>
     <message>
         <source>PCX file download is completed.</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX 檔案下載完成。</translation>
     </message>
     <message>
         <source>Please, Select PCX files!</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 PCX 檔案！</translation>
     </message>
     <message>
         <source>Get printer information is successful.</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>取得印表機資訊成功。</translation>
     </message>
     <message>
         <source>Get printer information is failed.</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>取得印表機資訊失敗。</translation>
     </message>
     <message>
         <source>Don't select save file</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>未選擇儲存檔案</translation>
     </message>
     <message>
         <source>Don't select load file</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>未選擇載入檔案</translation>
     </message>
     <message>
         <source>Cannot open port! Please check printer and cable.</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟連接埠！請檢查印表機與纜線。</translation>
     </message>
     <message>
         <source>Success open port.</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>連接埠開啟成功。</translation>
     </message>
     <message>
         <source>Set communication status is successful</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>通訊設定成功</translation>
     </message>
     <message>
         <source>Please, turn off the printer and turn on the printer</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>請關閉印表機後再重新開啟</translation>
     </message>
     <message>
         <source>Set serial communication status is failed</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>序列通訊設定失敗</translation>
     </message>
     <message>
         <source>Start Block value is wrong!</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>起始區塊的值有誤！</translation>
     </message>
     <message>
         <source>End Block value is wrong!</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>結束區塊的值有誤！</translation>
     </message>
     <message>
         <source>^cp Command</source>
@@ -121,47 +121,47 @@
     <message>
         <source>File download is completed.</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案下載完成。</translation>
     </message>
     <message>
         <source>Please, select a file!</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇一個檔案！</translation>
     </message>
     <message>
         <source>Text;Numeric;Binary</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>文字;數字;二進位</translation>
     </message>
     <message>
         <source>Upper Left;Center</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>左上;置中</translation>
     </message>
     <message>
         <source>None;Bold</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>無;粗體</translation>
     </message>
     <message>
         <source>None;Reverse</source>
         <comment>260</comment>
-        <translation type="unfinished"></translation>
+        <translation>無;反白</translation>
     </message>
     <message>
         <source>None;Italic</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>無;斜體</translation>
     </message>
     <message>
         <source>Right;Center;Left</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>靠右;置中;靠左</translation>
     </message>
     <message>
         <source>Left to Right;Right to Left</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>由左至右;由右至左</translation>
     </message>
     <message>
         <source>9600;14400;19200;28800;38400;57600;115200</source>
@@ -171,7 +171,7 @@
     <message>
         <source>None;Even;Odd</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>無;偶同位;奇同位</translation>
     </message>
     <message>
         <source>1;2</source>
@@ -181,33 +181,34 @@
     <message>
         <source>Software;Hardware</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>軟體;硬體</translation>
     </message>
     <message>
         <source>USB Serial Number must be 13 digit number</source>
         <comment>270</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 序號必須為 13 位數字</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 序號設定成功</translation>
     </message>
     <message>
         <source>USB Serial Number must be 16 digit number</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 序號必須為 16 位數字</translation>
     </message>
     <message>
         <source>Abnormal data received.
 Please reconnect the printer.</source>
         <comment>279</comment>
-        <translation type="unfinished"></translation>
+        <translation>收到異常資料。
+請重新連接印表機。</translation>
     </message>
     <message>
         <source>No Available Ports</source>
         <comment>281</comment>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的連接埠</translation>
     </message>
     <message>
         <source>0˚;90˚;180˚;270˚</source>
@@ -217,72 +218,72 @@ Please reconnect the printer.</source>
     <message>
         <source>Save as PRN file is completed.</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>已另存為 PRN 檔案。</translation>
     </message>
     <message>
         <source>Please, Select PCX or PRN file!</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 PCX 或 PRN 檔案！</translation>
     </message>
     <message>
         <source>Please, Select the correct font!</source>
         <comment>285</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇正確的字型！</translation>
     </message>
     <message>
         <source>Please, Select to remove font!</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要刪除的字型！</translation>
     </message>
     <message>
         <source>Please, Select to test print font!</source>
         <comment>287</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要測試列印的字型！</translation>
     </message>
     <message>
         <source>Please, Select to the file!</source>
         <comment>288</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇檔案！</translation>
     </message>
     <message>
         <source>Please, Select to remove image!</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要刪除的影像！</translation>
     </message>
     <message>
         <source>Chinese - Simplified;Chinese - Traditional;English;French;German;Hungarian;Italian;Japanese;Korean;Polish;Russian;Spanish;</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>中文（簡體）;中文（繁體）;英文;法文;德文;匈牙利文;義大利文;日文;韓文;波蘭文;俄文;西班牙文;</translation>
     </message>
     <message>
         <source>Label Print History</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>標籤列印記錄</translation>
     </message>
     <message>
         <source>Permanent Label History</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>標籤累計記錄</translation>
     </message>
     <message>
         <source>Init Label Stat</source>
         <comment>297</comment>
-        <translation type="unfinished"></translation>
+        <translation>清除標籤統計</translation>
     </message>
     <message>
         <source>meter</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>公尺</translation>
     </message>
     <message>
         <source>times</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>次</translation>
     </message>
     <message>
         <source>PIN Code</source>
         <comment>300</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN 碼</translation>
     </message>
     <message>
         <source>SSP</source>
@@ -292,17 +293,17 @@ Please reconnect the printer.</source>
     <message>
         <source>None</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Hardware</source>
         <comment>303</comment>
-        <translation type="unfinished"></translation>
+        <translation>硬體</translation>
     </message>
     <message>
         <source>Software</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>軟體</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</source>
@@ -312,126 +313,130 @@ Please reconnect the printer.</source>
     <message>
         <source>USA;France;Germany;UK;Denmark I;Sweden;Italy;Spain I;Japan;Norway;Denmark II;Spain II;Latin America;Korea;Slovenia/Croatia;China</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>美國;法國;德國;英國;丹麥 I;瑞典;義大利;西班牙 I;日本;挪威;丹麥 II;西班牙 II;拉丁美洲;韓國;斯洛維尼亞/克羅埃西亞;中國</translation>
     </message>
     <message>
         <source>Storage Name</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>儲存區名稱</translation>
     </message>
     <message>
         <source>File Name</source>
         <comment>309</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>File Size(KB)</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案大小(KB)</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>停用</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>312</comment>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Cover Open;Paper Empty;TPH Overheat;Auto Cutter Error;Beep Sound;Alarm Sound</source>
         <comment>314</comment>
-        <translation type="unfinished"></translation>
+        <translation>上蓋開啟;缺紙;列印頭過熱;切刀錯誤;嗶聲;警報聲</translation>
     </message>
     <message>
         <source>The file size is too large.
 Please select a file less than 2MB.</source>
         <comment>315</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案太大。
+請選擇小於 2MB 的檔案。</translation>
     </message>
     <message>
         <source>Invalid name.
 Please, Input 1 to 8 alphanumeric characters.</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>名稱無效。
+請輸入 1 到 8 個英數字元。</translation>
     </message>
     <message>
         <source>As image size too big, the image resized to maximum size.
 Aspect ratio might be different.</source>
         <comment>322</comment>
-        <translation type="unfinished"></translation>
+        <translation>影像過大，已縮小至最大尺寸。
+長寬比可能有所不同。</translation>
     </message>
     <message>
         <source>None;Error Diffusion;Ordered Dither;4x4 Matrix;8x8 Matrix</source>
         <comment>323</comment>
-        <translation type="unfinished"></translation>
+        <translation>無;誤差擴散;有序抖動;4x4 矩陣;8x8 矩陣</translation>
     </message>
     <message>
         <source>The file size is too large to save.</source>
         <comment>324</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案太大，無法儲存。</translation>
     </message>
     <message>
         <source>The file size : </source>
         <comment>325</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案大小 : </translation>
     </message>
     <message>
         <source>Downloadable file size : </source>
         <comment>326</comment>
-        <translation type="unfinished"></translation>
+        <translation>可下載大小 : </translation>
     </message>
     <message>
         <source>Below file name already exists in the storage.</source>
         <comment>327</comment>
-        <translation type="unfinished"></translation>
+        <translation>儲存區中已有下列檔案名稱。</translation>
     </message>
     <message>
         <source>File name : </source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱 : </translation>
     </message>
     <message>
         <source>Do you want overwrite?</source>
         <comment>329</comment>
-        <translation type="unfinished"></translation>
+        <translation>是否覆寫？</translation>
     </message>
     <message>
         <source>PIN;SSP Just Works;SSP Numeric Comparison;SSP Passkey Entry</source>
         <comment>330</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN;SSP Just Works;SSP 數字比對;SSP 密碼金鑰輸入</translation>
     </message>
     <message>
         <source>Classic;BLE</source>
         <comment>331</comment>
-        <translation type="unfinished"></translation>
+        <translation>經典;BLE</translation>
     </message>
     <message>
         <source>Male;Female</source>
         <comment>333</comment>
-        <translation type="unfinished"></translation>
+        <translation>男聲;女聲</translation>
     </message>
     <message>
         <source>System Default</source>
         <comment>334</comment>
-        <translation type="unfinished"></translation>
+        <translation>系統預設</translation>
     </message>
     <message>
         <source>Please enter the text.</source>
         <comment>335</comment>
-        <translation type="unfinished"></translation>
+        <translation>請輸入文字。</translation>
     </message>
     <message>
         <source>Fail to convert TTS!</source>
         <comment>336</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS 轉換失敗！</translation>
     </message>
     <message>
         <source>Success to convert TTS.
 Do you want close this dialog and load TTS file for download?</source>
         <comment>337</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS 轉換成功。
+是否關閉此對話方塊並載入 TTS 檔案以供下載？</translation>
     </message>
     <message>
         <source> °C</source>
@@ -441,17 +446,17 @@ Do you want close this dialog and load TTS file for download?</source>
     <message>
         <source>Default</source>
         <comment>342</comment>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Abnormal data has been detected.</source>
         <comment>343</comment>
-        <translation type="unfinished"></translation>
+        <translation>偵測到異常資料。</translation>
     </message>
     <message>
         <source>Please reboot the printer and wait for a while, and then try to read storage again.</source>
         <comment>344</comment>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動印表機，稍候片刻後再次讀取儲存區。</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</source>
@@ -462,89 +467,92 @@ Do you want close this dialog and load TTS file for download?</source>
         <source>The Delete All BAS Files function deletes All BAS files from currently selected storage.
 Would you like to continue?</source>
         <comment>346</comment>
-        <translation type="unfinished"></translation>
+        <translation>「刪除所有 BAS 檔案」功能會刪除所選儲存區中的所有 BAS 檔案。
+是否繼續？</translation>
     </message>
     <message>
         <source>The job has been canceled.</source>
         <comment>347</comment>
-        <translation type="unfinished"></translation>
+        <translation>作業已取消。</translation>
     </message>
     <message>
         <source>BAS File Name</source>
         <comment>349</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 檔案名稱</translation>
     </message>
     <message>
         <source>BAS file names are allowed up to 20 characters, excluding the extension ".BAS" (4 characters).</source>
         <comment>350</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 檔案名稱最多 20 個字元，不含副檔名 ".BAS"（4 個字元）。</translation>
     </message>
     <message>
         <source>Current BAS file name(excluding ".BAS") length :</source>
         <comment>351</comment>
-        <translation type="unfinished"></translation>
+        <translation>目前 BAS 檔案名稱長度（不含 ".BAS"） :</translation>
     </message>
     <message>
         <source>The BAS file name must be at least 1 character excluding spaces.</source>
         <comment>352</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 檔案名稱除空白外至少需要 1 個字元。</translation>
     </message>
     <message>
         <source>This is an invalid name.</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>名稱無效。</translation>
     </message>
     <message>
         <source>The character chart of the font below will be printed.
 </source>
         <comment>358</comment>
-        <translation type="unfinished"></translation>
+        <translation>將列印下列字型的字元表。
+</translation>
     </message>
     <message>
         <source>Font Name : </source>
         <comment>359</comment>
-        <translation type="unfinished"></translation>
+        <translation>字型名稱 : </translation>
     </message>
     <message>
         <source>
 Code range :</source>
         <comment>360</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+編碼範圍 :</translation>
     </message>
     <message>
         <source>The file path bellow is already exist in list #</source>
         <comment>361</comment>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案路徑已在清單中，編號 </translation>
     </message>
     <message>
         <source>The target file list is empty.</source>
         <comment>362</comment>
-        <translation type="unfinished"></translation>
+        <translation>目標檔案清單是空的。</translation>
     </message>
     <message>
         <source>The following file could not be opened and was aborted.</source>
         <comment>363</comment>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟下列檔案，作業已中止。</translation>
     </message>
     <message>
         <source>File merging process is complete.</source>
         <comment>364</comment>
-        <translation type="unfinished"></translation>
+        <translation>檔案合併完成。</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>介面類型</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>序列</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>平行</translation>
     </message>
     <message>
         <source>USB</source>
@@ -560,63 +568,63 @@ Code range :</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>鮑率</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>資料位元</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>同位檢查</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>停止位元</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>流量控制</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠號碼</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>E X I T</source>
-        <translation type="unfinished"></translation>
+        <translation>結 束</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇語言</translation>
     </message>
     <message>
         <source>User Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者設定</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Printer Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機工具</translation>
     </message>
     <message>
         <source>RFID</source>
@@ -624,51 +632,51 @@ Code range :</source>
     </message>
     <message>
         <source>Configure Printer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機設定</translation>
     </message>
     <message>
         <source>Configure Print Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>列印品質設定</translation>
     </message>
     <message>
         <source>Calibration Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>校正設定管理</translation>
     </message>
     <message>
         <source>PCX File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>PCX 檔案下載</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>影像轉換</translation>
     </message>
     <message>
         <source>TTF Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF 轉換</translation>
     </message>
     <message>
         <source>BAS File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS 檔案下載</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案傳輸</translation>
     </message>
     <message>
         <source>Communication Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊工具</translation>
     </message>
     <message>
         <source>TAGO Test Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGO 測試工具</translation>
     </message>
     <message>
         <source>Set Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>組態設定</translation>
     </message>
     <message>
         <source>Write/Read</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入/讀取</translation>
     </message>
 </context>
 </TS>

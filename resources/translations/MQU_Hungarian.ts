@@ -6,97 +6,97 @@
     <message>
         <source>Version</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzió</translation>
     </message>
     <message>
         <source>Windows sockets initialization failed.</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>A Windows-szoftvercsatornák inicializálása sikertelen.</translation>
     </message>
     <message>
         <source>Can't open file!</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem nyitható meg!</translation>
     </message>
     <message>
         <source>Port error! Check printer's port and retry to connect, please.</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portfehiba! Ellenőrizze a nyomtató portját, és csatlakozzon újra.</translation>
     </message>
     <message>
         <source>Status Data Read Fail!</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az állapotadatok olvasása sikertelen!</translation>
     </message>
     <message>
         <source>This Command is applied in Serial Interface only!</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ez a parancs csak soros csatolón használható!</translation>
     </message>
     <message>
         <source>PCX file download is completed.</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>A PCX-fájl letöltése befejeződött.</translation>
     </message>
     <message>
         <source>Please, Select PCX files!</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon PCX-fájlokat!</translation>
     </message>
     <message>
         <source>Get printer information is successful.</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtatóadatok lekérdezése sikeres.</translation>
     </message>
     <message>
         <source>Get printer information is failed.</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtatóadatok lekérdezése sikertelen.</translation>
     </message>
     <message>
         <source>Don't select save file</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztva mentendő fájl</translation>
     </message>
     <message>
         <source>Don't select load file</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztva betöltendő fájl</translation>
     </message>
     <message>
         <source>Cannot open port! Please check printer and cable.</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>A port nem nyitható meg! Ellenőrizze a nyomtatót és a kábelt.</translation>
     </message>
     <message>
         <source>Success open port.</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>A port megnyitása sikeres.</translation>
     </message>
     <message>
         <source>Set communication status is successful</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>A kommunikációs beállítás sikeres</translation>
     </message>
     <message>
         <source>Please, turn off the printer and turn on the printer</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolja ki, majd be a nyomtatót</translation>
     </message>
     <message>
         <source>Set serial communication status is failed</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>A soros kommunikáció beállítása sikertelen</translation>
     </message>
     <message>
         <source>Start Block value is wrong!</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>A kezdőblokk értéke hibás!</translation>
     </message>
     <message>
         <source>End Block value is wrong!</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>A záróblokk értéke hibás!</translation>
     </message>
     <message>
         <source>^cp Command</source>
@@ -121,47 +121,47 @@
     <message>
         <source>File download is completed.</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>A fájl letöltése befejeződött.</translation>
     </message>
     <message>
         <source>Please, select a file!</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon egy fájlt!</translation>
     </message>
     <message>
         <source>Text;Numeric;Binary</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg;Numerikus;Bináris</translation>
     </message>
     <message>
         <source>Upper Left;Center</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bal felső;Közép</translation>
     </message>
     <message>
         <source>None;Bold</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs;Félkövér</translation>
     </message>
     <message>
         <source>None;Reverse</source>
         <comment>260</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs;Inverz</translation>
     </message>
     <message>
         <source>None;Italic</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs;Dőlt</translation>
     </message>
     <message>
         <source>Right;Center;Left</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jobbra;Középre;Balra</translation>
     </message>
     <message>
         <source>Left to Right;Right to Left</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>Balról jobbra;Jobbról balra</translation>
     </message>
     <message>
         <source>9600;14400;19200;28800;38400;57600;115200</source>
@@ -171,7 +171,7 @@
     <message>
         <source>None;Even;Odd</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs;Páros;Páratlan</translation>
     </message>
     <message>
         <source>1;2</source>
@@ -181,33 +181,34 @@
     <message>
         <source>Software;Hardware</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>Szoftveres;Hardveres</translation>
     </message>
     <message>
         <source>USB Serial Number must be 13 digit number</source>
         <comment>270</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az USB-sorozatszámnak 13 jegyű számnak kell lennie</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az USB-sorozatszám beállítása sikeres</translation>
     </message>
     <message>
         <source>USB Serial Number must be 16 digit number</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az USB-sorozatszámnak 16 jegyű számnak kell lennie</translation>
     </message>
     <message>
         <source>Abnormal data received.
 Please reconnect the printer.</source>
         <comment>279</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hibás adat érkezett.
+Csatlakoztassa újra a nyomtatót.</translation>
     </message>
     <message>
         <source>No Available Ports</source>
         <comment>281</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elérhető port</translation>
     </message>
     <message>
         <source>0˚;90˚;180˚;270˚</source>
@@ -217,72 +218,72 @@ Please reconnect the printer.</source>
     <message>
         <source>Save as PRN file is completed.</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>A mentés PRN-fájlként befejeződött.</translation>
     </message>
     <message>
         <source>Please, Select PCX or PRN file!</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon PCX- vagy PRN-fájlt!</translation>
     </message>
     <message>
         <source>Please, Select the correct font!</source>
         <comment>285</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a megfelelő betűtípust!</translation>
     </message>
     <message>
         <source>Please, Select to remove font!</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a törlendő betűtípust!</translation>
     </message>
     <message>
         <source>Please, Select to test print font!</source>
         <comment>287</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a próbanyomtatás betűtípusát!</translation>
     </message>
     <message>
         <source>Please, Select to the file!</source>
         <comment>288</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a fájlt!</translation>
     </message>
     <message>
         <source>Please, Select to remove image!</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a törlendő képet!</translation>
     </message>
     <message>
         <source>Chinese - Simplified;Chinese - Traditional;English;French;German;Hungarian;Italian;Japanese;Korean;Polish;Russian;Spanish;</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kínai - egyszerűsített;Kínai - hagyományos;Angol;Francia;Német;Magyar;Olasz;Japán;Koreai;Lengyel;Orosz;Spanyol;</translation>
     </message>
     <message>
         <source>Label Print History</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>Címkenyomtatási előzmények</translation>
     </message>
     <message>
         <source>Permanent Label History</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>Állandó címkeelőzmények</translation>
     </message>
     <message>
         <source>Init Label Stat</source>
         <comment>297</comment>
-        <translation type="unfinished"></translation>
+        <translation>Címkestatisztika törlése</translation>
     </message>
     <message>
         <source>meter</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>méter</translation>
     </message>
     <message>
         <source>times</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>alkalom</translation>
     </message>
     <message>
         <source>PIN Code</source>
         <comment>300</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN-kód</translation>
     </message>
     <message>
         <source>SSP</source>
@@ -292,17 +293,17 @@ Please reconnect the printer.</source>
     <message>
         <source>None</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Hardware</source>
         <comment>303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hardveres</translation>
     </message>
     <message>
         <source>Software</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Szoftveres</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</source>
@@ -312,126 +313,130 @@ Please reconnect the printer.</source>
     <message>
         <source>USA;France;Germany;UK;Denmark I;Sweden;Italy;Spain I;Japan;Norway;Denmark II;Spain II;Latin America;Korea;Slovenia/Croatia;China</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>USA;Franciaország;Németország;Egyesült Királyság;Dánia I;Svédország;Olaszország;Spanyolország I;Japán;Norvégia;Dánia II;Spanyolország II;Latin-Amerika;Korea;Szlovénia/Horvátország;Kína</translation>
     </message>
     <message>
         <source>Storage Name</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tároló neve</translation>
     </message>
     <message>
         <source>File Name</source>
         <comment>309</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév</translation>
     </message>
     <message>
         <source>File Size(KB)</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fájlméret (KB)</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letiltás</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>312</comment>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <source>Cover Open;Paper Empty;TPH Overheat;Auto Cutter Error;Beep Sound;Alarm Sound</source>
         <comment>314</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nyitott fedél;Kifogyott papír;Túlmelegedett fej;Vágóhiba;Hangjelzés;Riasztás</translation>
     </message>
     <message>
         <source>The file size is too large.
 Please select a file less than 2MB.</source>
         <comment>315</comment>
-        <translation type="unfinished"></translation>
+        <translation>A fájl túl nagy.
+Válasszon 2 MB-nál kisebb fájlt.</translation>
     </message>
     <message>
         <source>Invalid name.
 Please, Input 1 to 8 alphanumeric characters.</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen név.
+Adjon meg 1–8 alfanumerikus karaktert.</translation>
     </message>
     <message>
         <source>As image size too big, the image resized to maximum size.
 Aspect ratio might be different.</source>
         <comment>322</comment>
-        <translation type="unfinished"></translation>
+        <translation>A kép túl nagy volt, ezért a legnagyobb méretre kicsinyítettük.
+A méretarány eltérhet.</translation>
     </message>
     <message>
         <source>None;Error Diffusion;Ordered Dither;4x4 Matrix;8x8 Matrix</source>
         <comment>323</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nincs;Hibadiffúzió;Rendezett raszterezés;4x4-es mátrix;8x8-as mátrix</translation>
     </message>
     <message>
         <source>The file size is too large to save.</source>
         <comment>324</comment>
-        <translation type="unfinished"></translation>
+        <translation>A fájl túl nagy a mentéshez.</translation>
     </message>
     <message>
         <source>The file size : </source>
         <comment>325</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fájlméret : </translation>
     </message>
     <message>
         <source>Downloadable file size : </source>
         <comment>326</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letölthető fájlméret : </translation>
     </message>
     <message>
         <source>Below file name already exists in the storage.</source>
         <comment>327</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi fájlnév már létezik a tárolóban.</translation>
     </message>
     <message>
         <source>File name : </source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév : </translation>
     </message>
     <message>
         <source>Do you want overwrite?</source>
         <comment>329</comment>
-        <translation type="unfinished"></translation>
+        <translation>Felülírja?</translation>
     </message>
     <message>
         <source>PIN;SSP Just Works;SSP Numeric Comparison;SSP Passkey Entry</source>
         <comment>330</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN;SSP Just Works;SSP numerikus összehasonlítás;SSP jelkulcs megadása</translation>
     </message>
     <message>
         <source>Classic;BLE</source>
         <comment>331</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klasszikus;BLE</translation>
     </message>
     <message>
         <source>Male;Female</source>
         <comment>333</comment>
-        <translation type="unfinished"></translation>
+        <translation>Férfi;Női</translation>
     </message>
     <message>
         <source>System Default</source>
         <comment>334</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer alapértelmezése</translation>
     </message>
     <message>
         <source>Please enter the text.</source>
         <comment>335</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a szöveget.</translation>
     </message>
     <message>
         <source>Fail to convert TTS!</source>
         <comment>336</comment>
-        <translation type="unfinished"></translation>
+        <translation>A TTS átalakítás sikertelen!</translation>
     </message>
     <message>
         <source>Success to convert TTS.
 Do you want close this dialog and load TTS file for download?</source>
         <comment>337</comment>
-        <translation type="unfinished"></translation>
+        <translation>A TTS átalakítás sikeres.
+Bezárja ezt az ablakot, és betölti a TTS-fájlt a letöltéshez?</translation>
     </message>
     <message>
         <source> °C</source>
@@ -441,17 +446,17 @@ Do you want close this dialog and load TTS file for download?</source>
     <message>
         <source>Default</source>
         <comment>342</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett</translation>
     </message>
     <message>
         <source>Abnormal data has been detected.</source>
         <comment>343</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hibás adat észlelhető.</translation>
     </message>
     <message>
         <source>Please reboot the printer and wait for a while, and then try to read storage again.</source>
         <comment>344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indítsa újra a nyomtatót, várjon egy kicsit, majd olvassa be újra a tárolót.</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</source>
@@ -462,89 +467,92 @@ Do you want close this dialog and load TTS file for download?</source>
         <source>The Delete All BAS Files function deletes All BAS files from currently selected storage.
 Would you like to continue?</source>
         <comment>346</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az Összes BAS-fájl törlése funkció minden BAS-fájlt töröl a kiválasztott tárolóból.
+Folytatja?</translation>
     </message>
     <message>
         <source>The job has been canceled.</source>
         <comment>347</comment>
-        <translation type="unfinished"></translation>
+        <translation>A művelet megszakadt.</translation>
     </message>
     <message>
         <source>BAS File Name</source>
         <comment>349</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS-fájlnév</translation>
     </message>
     <message>
         <source>BAS file names are allowed up to 20 characters, excluding the extension ".BAS" (4 characters).</source>
         <comment>350</comment>
-        <translation type="unfinished"></translation>
+        <translation>A BAS-fájlnevek legfeljebb 20 karakteresek lehetnek a ".BAS" kiterjesztés (4 karakter) nélkül.</translation>
     </message>
     <message>
         <source>Current BAS file name(excluding ".BAS") length :</source>
         <comment>351</comment>
-        <translation type="unfinished"></translation>
+        <translation>A jelenlegi BAS-fájlnév hossza (".BAS" nélkül) :</translation>
     </message>
     <message>
         <source>The BAS file name must be at least 1 character excluding spaces.</source>
         <comment>352</comment>
-        <translation type="unfinished"></translation>
+        <translation>A BAS-fájlnévnek a szóközökön kívül legalább 1 karaktert kell tartalmaznia.</translation>
     </message>
     <message>
         <source>This is an invalid name.</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ez a név érvénytelen.</translation>
     </message>
     <message>
         <source>The character chart of the font below will be printed.
 </source>
         <comment>358</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi betűtípus karaktertáblája kerül nyomtatásra.
+</translation>
     </message>
     <message>
         <source>Font Name : </source>
         <comment>359</comment>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus neve : </translation>
     </message>
     <message>
         <source>
 Code range :</source>
         <comment>360</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Kódtartomány :</translation>
     </message>
     <message>
         <source>The file path bellow is already exist in list #</source>
         <comment>361</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi fájlútvonal már szerepel a listában, sorszám: </translation>
     </message>
     <message>
         <source>The target file list is empty.</source>
         <comment>362</comment>
-        <translation type="unfinished"></translation>
+        <translation>A célfájlok listája üres.</translation>
     </message>
     <message>
         <source>The following file could not be opened and was aborted.</source>
         <comment>363</comment>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi fájl nem nyitható meg, a művelet megszakadt.</translation>
     </message>
     <message>
         <source>File merging process is complete.</source>
         <comment>364</comment>
-        <translation type="unfinished"></translation>
+        <translation>A fájlok egyesítése befejeződött.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatoló típusa</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Soros</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>Párhuzamos</translation>
     </message>
     <message>
         <source>USB</source>
@@ -560,63 +568,63 @@ Code range :</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Átviteli sebesség</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbitek</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritás</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbitek</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgalomvezérlés</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-cím</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Portszám</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bontás</translation>
     </message>
     <message>
         <source>E X I T</source>
-        <translation type="unfinished"></translation>
+        <translation>K I L É P É S</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv kiválasztása</translation>
     </message>
     <message>
         <source>User Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói beállítás</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Printer Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóeszköz</translation>
     </message>
     <message>
         <source>RFID</source>
@@ -624,51 +632,51 @@ Code range :</source>
     </message>
     <message>
         <source>Configure Printer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóbeállítások</translation>
     </message>
     <message>
         <source>Configure Print Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási minőség</translation>
     </message>
     <message>
         <source>Calibration Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás kezelése</translation>
     </message>
     <message>
         <source>PCX File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>PCX-fájl letöltése</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Képátalakító</translation>
     </message>
     <message>
         <source>TTF Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF-átalakító</translation>
     </message>
     <message>
         <source>BAS File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-fájl letöltése</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlátvitel</translation>
     </message>
     <message>
         <source>Communication Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs eszköz</translation>
     </message>
     <message>
         <source>TAGO Test Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGO tesztelő</translation>
     </message>
     <message>
         <source>Set Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráció beállítása</translation>
     </message>
     <message>
         <source>Write/Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Írás/Olvasás</translation>
     </message>
 </context>
 </TS>

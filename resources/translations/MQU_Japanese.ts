@@ -6,97 +6,97 @@
     <message>
         <source>Version</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Windows sockets initialization failed.</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows ソケットの初期化に失敗しました。</translation>
     </message>
     <message>
         <source>Can't open file!</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません！</translation>
     </message>
     <message>
         <source>Port error! Check printer's port and retry to connect, please.</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>ポートエラー！プリンターのポートを確認して、再接続してください。</translation>
     </message>
     <message>
         <source>Status Data Read Fail!</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>ステータスデータの読み取りに失敗しました！</translation>
     </message>
     <message>
         <source>This Command is applied in Serial Interface only!</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>このコマンドはシリアルインターフェースでのみ有効です！</translation>
     </message>
     <message>
         <source>PCX file download is completed.</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX ファイルのダウンロードが完了しました。</translation>
     </message>
     <message>
         <source>Please, Select PCX files!</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX ファイルを選択してください！</translation>
     </message>
     <message>
         <source>Get printer information is successful.</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター情報の取得に成功しました。</translation>
     </message>
     <message>
         <source>Get printer information is failed.</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>プリンター情報の取得に失敗しました。</translation>
     </message>
     <message>
         <source>Don't select save file</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存ファイルが選択されていません</translation>
     </message>
     <message>
         <source>Don't select load file</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>読み込むファイルが選択されていません</translation>
     </message>
     <message>
         <source>Cannot open port! Please check printer and cable.</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>ポートを開けません！プリンターとケーブルを確認してください。</translation>
     </message>
     <message>
         <source>Success open port.</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>ポートを開きました。</translation>
     </message>
     <message>
         <source>Set communication status is successful</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>通信設定に成功しました</translation>
     </message>
     <message>
         <source>Please, turn off the printer and turn on the printer</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの電源を切り、再度入れてください</translation>
     </message>
     <message>
         <source>Set serial communication status is failed</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>シリアル通信の設定に失敗しました</translation>
     </message>
     <message>
         <source>Start Block value is wrong!</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>開始ブロックの値が正しくありません！</translation>
     </message>
     <message>
         <source>End Block value is wrong!</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>終了ブロックの値が正しくありません！</translation>
     </message>
     <message>
         <source>^cp Command</source>
@@ -121,47 +121,47 @@
     <message>
         <source>File download is completed.</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのダウンロードが完了しました。</translation>
     </message>
     <message>
         <source>Please, select a file!</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択してください！</translation>
     </message>
     <message>
         <source>Text;Numeric;Binary</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>テキスト;数値;バイナリ</translation>
     </message>
     <message>
         <source>Upper Left;Center</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>左上;中央</translation>
     </message>
     <message>
         <source>None;Bold</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし;太字</translation>
     </message>
     <message>
         <source>None;Reverse</source>
         <comment>260</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし;反転</translation>
     </message>
     <message>
         <source>None;Italic</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし;斜体</translation>
     </message>
     <message>
         <source>Right;Center;Left</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>右;中央;左</translation>
     </message>
     <message>
         <source>Left to Right;Right to Left</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>左から右;右から左</translation>
     </message>
     <message>
         <source>9600;14400;19200;28800;38400;57600;115200</source>
@@ -171,7 +171,7 @@
     <message>
         <source>None;Even;Odd</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし;偶数;奇数</translation>
     </message>
     <message>
         <source>1;2</source>
@@ -181,33 +181,34 @@
     <message>
         <source>Software;Hardware</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア;ハードウェア</translation>
     </message>
     <message>
         <source>USB Serial Number must be 13 digit number</source>
         <comment>270</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB シリアル番号は 13 桁の数字でなければなりません</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB シリアル番号を設定しました</translation>
     </message>
     <message>
         <source>USB Serial Number must be 16 digit number</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB シリアル番号は 16 桁の数字でなければなりません</translation>
     </message>
     <message>
         <source>Abnormal data received.
 Please reconnect the printer.</source>
         <comment>279</comment>
-        <translation type="unfinished"></translation>
+        <translation>異常なデータを受信しました。
+プリンターを再接続してください。</translation>
     </message>
     <message>
         <source>No Available Ports</source>
         <comment>281</comment>
-        <translation type="unfinished"></translation>
+        <translation>使用できるポートがありません</translation>
     </message>
     <message>
         <source>0˚;90˚;180˚;270˚</source>
@@ -217,72 +218,72 @@ Please reconnect the printer.</source>
     <message>
         <source>Save as PRN file is completed.</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRN ファイルとして保存しました。</translation>
     </message>
     <message>
         <source>Please, Select PCX or PRN file!</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX または PRN ファイルを選択してください！</translation>
     </message>
     <message>
         <source>Please, Select the correct font!</source>
         <comment>285</comment>
-        <translation type="unfinished"></translation>
+        <translation>正しいフォントを選択してください！</translation>
     </message>
     <message>
         <source>Please, Select to remove font!</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>削除するフォントを選択してください！</translation>
     </message>
     <message>
         <source>Please, Select to test print font!</source>
         <comment>287</comment>
-        <translation type="unfinished"></translation>
+        <translation>テスト印刷するフォントを選択してください！</translation>
     </message>
     <message>
         <source>Please, Select to the file!</source>
         <comment>288</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択してください！</translation>
     </message>
     <message>
         <source>Please, Select to remove image!</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>削除する画像を選択してください！</translation>
     </message>
     <message>
         <source>Chinese - Simplified;Chinese - Traditional;English;French;German;Hungarian;Italian;Japanese;Korean;Polish;Russian;Spanish;</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>中国語（簡体字）;中国語（繁体字）;英語;フランス語;ドイツ語;ハンガリー語;イタリア語;日本語;韓国語;ポーランド語;ロシア語;スペイン語;</translation>
     </message>
     <message>
         <source>Label Print History</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>ラベル印刷履歴</translation>
     </message>
     <message>
         <source>Permanent Label History</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>ラベル累積履歴</translation>
     </message>
     <message>
         <source>Init Label Stat</source>
         <comment>297</comment>
-        <translation type="unfinished"></translation>
+        <translation>ラベル統計の初期化</translation>
     </message>
     <message>
         <source>meter</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>メートル</translation>
     </message>
     <message>
         <source>times</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>回</translation>
     </message>
     <message>
         <source>PIN Code</source>
         <comment>300</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN コード</translation>
     </message>
     <message>
         <source>SSP</source>
@@ -292,17 +293,17 @@ Please reconnect the printer.</source>
     <message>
         <source>None</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Hardware</source>
         <comment>303</comment>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア</translation>
     </message>
     <message>
         <source>Software</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</source>
@@ -312,126 +313,130 @@ Please reconnect the printer.</source>
     <message>
         <source>USA;France;Germany;UK;Denmark I;Sweden;Italy;Spain I;Japan;Norway;Denmark II;Spain II;Latin America;Korea;Slovenia/Croatia;China</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>米国;フランス;ドイツ;英国;デンマーク I;スウェーデン;イタリア;スペイン I;日本;ノルウェー;デンマーク II;スペイン II;中南米;韓国;スロベニア/クロアチア;中国</translation>
     </message>
     <message>
         <source>Storage Name</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>ストレージ名</translation>
     </message>
     <message>
         <source>File Name</source>
         <comment>309</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>File Size(KB)</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ(KB)</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>312</comment>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Cover Open;Paper Empty;TPH Overheat;Auto Cutter Error;Beep Sound;Alarm Sound</source>
         <comment>314</comment>
-        <translation type="unfinished"></translation>
+        <translation>カバーオープン;用紙切れ;ヘッド過熱;カッターエラー;ビープ音;アラーム音</translation>
     </message>
     <message>
         <source>The file size is too large.
 Please select a file less than 2MB.</source>
         <comment>315</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズが大きすぎます。
+2MB 未満のファイルを選択してください。</translation>
     </message>
     <message>
         <source>Invalid name.
 Please, Input 1 to 8 alphanumeric characters.</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>無効な名前です。
+英数字 1～8 文字で入力してください。</translation>
     </message>
     <message>
         <source>As image size too big, the image resized to maximum size.
 Aspect ratio might be different.</source>
         <comment>322</comment>
-        <translation type="unfinished"></translation>
+        <translation>画像が大きすぎるため、最大サイズに縮小しました。
+縦横比が変わる場合があります。</translation>
     </message>
     <message>
         <source>None;Error Diffusion;Ordered Dither;4x4 Matrix;8x8 Matrix</source>
         <comment>323</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし;誤差拡散;組織的ディザ;4x4 マトリクス;8x8 マトリクス</translation>
     </message>
     <message>
         <source>The file size is too large to save.</source>
         <comment>324</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズが大きすぎて保存できません。</translation>
     </message>
     <message>
         <source>The file size : </source>
         <comment>325</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ : </translation>
     </message>
     <message>
         <source>Downloadable file size : </source>
         <comment>326</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード可能なサイズ : </translation>
     </message>
     <message>
         <source>Below file name already exists in the storage.</source>
         <comment>327</comment>
-        <translation type="unfinished"></translation>
+        <translation>次のファイル名はストレージに既に存在します。</translation>
     </message>
     <message>
         <source>File name : </source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 : </translation>
     </message>
     <message>
         <source>Do you want overwrite?</source>
         <comment>329</comment>
-        <translation type="unfinished"></translation>
+        <translation>上書きしますか？</translation>
     </message>
     <message>
         <source>PIN;SSP Just Works;SSP Numeric Comparison;SSP Passkey Entry</source>
         <comment>330</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN;SSP Just Works;SSP 数値比較;SSP パスキー入力</translation>
     </message>
     <message>
         <source>Classic;BLE</source>
         <comment>331</comment>
-        <translation type="unfinished"></translation>
+        <translation>クラシック;BLE</translation>
     </message>
     <message>
         <source>Male;Female</source>
         <comment>333</comment>
-        <translation type="unfinished"></translation>
+        <translation>男性;女性</translation>
     </message>
     <message>
         <source>System Default</source>
         <comment>334</comment>
-        <translation type="unfinished"></translation>
+        <translation>システムの既定</translation>
     </message>
     <message>
         <source>Please enter the text.</source>
         <comment>335</comment>
-        <translation type="unfinished"></translation>
+        <translation>テキストを入力してください。</translation>
     </message>
     <message>
         <source>Fail to convert TTS!</source>
         <comment>336</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS の変換に失敗しました！</translation>
     </message>
     <message>
         <source>Success to convert TTS.
 Do you want close this dialog and load TTS file for download?</source>
         <comment>337</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS の変換に成功しました。
+このダイアログを閉じて、TTS ファイルをダウンロード用に読み込みますか？</translation>
     </message>
     <message>
         <source> °C</source>
@@ -441,17 +446,17 @@ Do you want close this dialog and load TTS file for download?</source>
     <message>
         <source>Default</source>
         <comment>342</comment>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Abnormal data has been detected.</source>
         <comment>343</comment>
-        <translation type="unfinished"></translation>
+        <translation>異常なデータが検出されました。</translation>
     </message>
     <message>
         <source>Please reboot the printer and wait for a while, and then try to read storage again.</source>
         <comment>344</comment>
-        <translation type="unfinished"></translation>
+        <translation>プリンターを再起動し、しばらく待ってから再度ストレージを読み取ってください。</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</source>
@@ -462,89 +467,92 @@ Do you want close this dialog and load TTS file for download?</source>
         <source>The Delete All BAS Files function deletes All BAS files from currently selected storage.
 Would you like to continue?</source>
         <comment>346</comment>
-        <translation type="unfinished"></translation>
+        <translation>「すべての BAS ファイルを削除」は、選択したストレージの BAS ファイルをすべて削除します。
+続行しますか？</translation>
     </message>
     <message>
         <source>The job has been canceled.</source>
         <comment>347</comment>
-        <translation type="unfinished"></translation>
+        <translation>処理を取り消しました。</translation>
     </message>
     <message>
         <source>BAS File Name</source>
         <comment>349</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS ファイル名</translation>
     </message>
     <message>
         <source>BAS file names are allowed up to 20 characters, excluding the extension ".BAS" (4 characters).</source>
         <comment>350</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS ファイル名は拡張子 ".BAS"（4 文字）を除いて 20 文字までです。</translation>
     </message>
     <message>
         <source>Current BAS file name(excluding ".BAS") length :</source>
         <comment>351</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在の BAS ファイル名の長さ（".BAS" を除く） :</translation>
     </message>
     <message>
         <source>The BAS file name must be at least 1 character excluding spaces.</source>
         <comment>352</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS ファイル名には空白以外の文字が 1 文字以上必要です。</translation>
     </message>
     <message>
         <source>This is an invalid name.</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>無効な名前です。</translation>
     </message>
     <message>
         <source>The character chart of the font below will be printed.
 </source>
         <comment>358</comment>
-        <translation type="unfinished"></translation>
+        <translation>次のフォントの文字表を印刷します。
+</translation>
     </message>
     <message>
         <source>Font Name : </source>
         <comment>359</comment>
-        <translation type="unfinished"></translation>
+        <translation>フォント名 : </translation>
     </message>
     <message>
         <source>
 Code range :</source>
         <comment>360</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+コード範囲 :</translation>
     </message>
     <message>
         <source>The file path bellow is already exist in list #</source>
         <comment>361</comment>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルパスは既にリストにあります。番号 </translation>
     </message>
     <message>
         <source>The target file list is empty.</source>
         <comment>362</comment>
-        <translation type="unfinished"></translation>
+        <translation>対象ファイルのリストが空です。</translation>
     </message>
     <message>
         <source>The following file could not be opened and was aborted.</source>
         <comment>363</comment>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルを開けなかったため、処理を中止しました。</translation>
     </message>
     <message>
         <source>File merging process is complete.</source>
         <comment>364</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの結合が完了しました。</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェースの種類</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>パラレル</translation>
     </message>
     <message>
         <source>USB</source>
@@ -560,63 +568,63 @@ Code range :</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーレート</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>データビット</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>パリティ</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップビット</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>フロー制御</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート番号</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>E X I T</source>
-        <translation type="unfinished"></translation>
+        <translation>終 了</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語の選択</translation>
     </message>
     <message>
         <source>User Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー設定</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンローダー</translation>
     </message>
     <message>
         <source>Printer Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターツール</translation>
     </message>
     <message>
         <source>RFID</source>
@@ -624,51 +632,51 @@ Code range :</source>
     </message>
     <message>
         <source>Configure Printer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター設定</translation>
     </message>
     <message>
         <source>Configure Print Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>印字品質の設定</translation>
     </message>
     <message>
         <source>Calibration Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション設定</translation>
     </message>
     <message>
         <source>PCX File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>PCX ファイルダウンローダー</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>画像コンバーター</translation>
     </message>
     <message>
         <source>TTF Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF コンバーター</translation>
     </message>
     <message>
         <source>BAS File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS ファイルダウンローダー</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル転送</translation>
     </message>
     <message>
         <source>Communication Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>通信ツール</translation>
     </message>
     <message>
         <source>TAGO Test Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGO テストツール</translation>
     </message>
     <message>
         <source>Set Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>構成の設定</translation>
     </message>
     <message>
         <source>Write/Read</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み/読み取り</translation>
     </message>
 </context>
 </TS>

@@ -6,97 +6,97 @@
     <message>
         <source>Version</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>버전</translation>
     </message>
     <message>
         <source>Windows sockets initialization failed.</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 소켓 초기화에 실패했습니다.</translation>
     </message>
     <message>
         <source>Can't open file!</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열 수 없습니다!</translation>
     </message>
     <message>
         <source>Port error! Check printer's port and retry to connect, please.</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>포트 오류! 프린터 포트를 확인하고 다시 연결해 주세요.</translation>
     </message>
     <message>
         <source>Status Data Read Fail!</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>상태 데이터를 읽지 못했습니다!</translation>
     </message>
     <message>
         <source>This Command is applied in Serial Interface only!</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>이 명령은 시리얼 인터페이스에서만 적용됩니다!</translation>
     </message>
     <message>
         <source>PCX file download is completed.</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX 파일 다운로드가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Please, Select PCX files!</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX 파일을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Get printer information is successful.</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>프린터 정보를 가져왔습니다.</translation>
     </message>
     <message>
         <source>Get printer information is failed.</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>프린터 정보를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Don't select save file</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>저장할 파일을 선택하지 않았습니다</translation>
     </message>
     <message>
         <source>Don't select load file</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>불러올 파일을 선택하지 않았습니다</translation>
     </message>
     <message>
         <source>Cannot open port! Please check printer and cable.</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>포트를 열 수 없습니다! 프린터와 케이블을 확인해 주세요.</translation>
     </message>
     <message>
         <source>Success open port.</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>포트를 열었습니다.</translation>
     </message>
     <message>
         <source>Set communication status is successful</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>통신 설정에 성공했습니다</translation>
     </message>
     <message>
         <source>Please, turn off the printer and turn on the printer</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>프린터 전원을 껐다가 다시 켜 주세요</translation>
     </message>
     <message>
         <source>Set serial communication status is failed</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 통신 설정에 실패했습니다</translation>
     </message>
     <message>
         <source>Start Block value is wrong!</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>시작 블록 값이 잘못되었습니다!</translation>
     </message>
     <message>
         <source>End Block value is wrong!</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>끝 블록 값이 잘못되었습니다!</translation>
     </message>
     <message>
         <source>^cp Command</source>
@@ -121,47 +121,47 @@
     <message>
         <source>File download is completed.</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 다운로드가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Please, select a file!</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Text;Numeric;Binary</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>텍스트;숫자;바이너리</translation>
     </message>
     <message>
         <source>Upper Left;Center</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 위;가운데</translation>
     </message>
     <message>
         <source>None;Bold</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>없음;굵게</translation>
     </message>
     <message>
         <source>None;Reverse</source>
         <comment>260</comment>
-        <translation type="unfinished"></translation>
+        <translation>없음;반전</translation>
     </message>
     <message>
         <source>None;Italic</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>없음;기울임</translation>
     </message>
     <message>
         <source>Right;Center;Left</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽;가운데;왼쪽</translation>
     </message>
     <message>
         <source>Left to Right;Right to Left</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽에서 오른쪽;오른쪽에서 왼쪽</translation>
     </message>
     <message>
         <source>9600;14400;19200;28800;38400;57600;115200</source>
@@ -171,7 +171,7 @@
     <message>
         <source>None;Even;Odd</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>없음;짝수;홀수</translation>
     </message>
     <message>
         <source>1;2</source>
@@ -181,33 +181,34 @@
     <message>
         <source>Software;Hardware</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어;하드웨어</translation>
     </message>
     <message>
         <source>USB Serial Number must be 13 digit number</source>
         <comment>270</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 시리얼 번호는 13자리 숫자여야 합니다</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 시리얼 번호를 설정했습니다</translation>
     </message>
     <message>
         <source>USB Serial Number must be 16 digit number</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>USB 시리얼 번호는 16자리 숫자여야 합니다</translation>
     </message>
     <message>
         <source>Abnormal data received.
 Please reconnect the printer.</source>
         <comment>279</comment>
-        <translation type="unfinished"></translation>
+        <translation>비정상 데이터를 받았습니다.
+프린터를 다시 연결해 주세요.</translation>
     </message>
     <message>
         <source>No Available Ports</source>
         <comment>281</comment>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 포트 없음</translation>
     </message>
     <message>
         <source>0˚;90˚;180˚;270˚</source>
@@ -217,72 +218,72 @@ Please reconnect the printer.</source>
     <message>
         <source>Save as PRN file is completed.</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRN 파일로 저장했습니다.</translation>
     </message>
     <message>
         <source>Please, Select PCX or PRN file!</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>PCX 또는 PRN 파일을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Please, Select the correct font!</source>
         <comment>285</comment>
-        <translation type="unfinished"></translation>
+        <translation>올바른 글꼴을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Please, Select to remove font!</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>삭제할 글꼴을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Please, Select to test print font!</source>
         <comment>287</comment>
-        <translation type="unfinished"></translation>
+        <translation>테스트 인쇄할 글꼴을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Please, Select to the file!</source>
         <comment>288</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일을 선택해 주세요!</translation>
     </message>
     <message>
         <source>Please, Select to remove image!</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>삭제할 이미지를 선택해 주세요!</translation>
     </message>
     <message>
         <source>Chinese - Simplified;Chinese - Traditional;English;French;German;Hungarian;Italian;Japanese;Korean;Polish;Russian;Spanish;</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>중국어 - 간체;중국어 - 번체;영어;프랑스어;독일어;헝가리어;이탈리아어;일본어;한국어;폴란드어;러시아어;스페인어;</translation>
     </message>
     <message>
         <source>Label Print History</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>라벨 인쇄 이력</translation>
     </message>
     <message>
         <source>Permanent Label History</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>누적 라벨 이력</translation>
     </message>
     <message>
         <source>Init Label Stat</source>
         <comment>297</comment>
-        <translation type="unfinished"></translation>
+        <translation>라벨 통계 초기화</translation>
     </message>
     <message>
         <source>meter</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>미터</translation>
     </message>
     <message>
         <source>times</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>회</translation>
     </message>
     <message>
         <source>PIN Code</source>
         <comment>300</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN 코드</translation>
     </message>
     <message>
         <source>SSP</source>
@@ -292,17 +293,17 @@ Please reconnect the printer.</source>
     <message>
         <source>None</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Hardware</source>
         <comment>303</comment>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어</translation>
     </message>
     <message>
         <source>Software</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</source>
@@ -312,126 +313,130 @@ Please reconnect the printer.</source>
     <message>
         <source>USA;France;Germany;UK;Denmark I;Sweden;Italy;Spain I;Japan;Norway;Denmark II;Spain II;Latin America;Korea;Slovenia/Croatia;China</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>미국;프랑스;독일;영국;덴마크 I;스웨덴;이탈리아;스페인 I;일본;노르웨이;덴마크 II;스페인 II;중남미;한국;슬로베니아/크로아티아;중국</translation>
     </message>
     <message>
         <source>Storage Name</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>저장소 이름</translation>
     </message>
     <message>
         <source>File Name</source>
         <comment>309</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>File Size(KB)</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기(KB)</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>312</comment>
-        <translation type="unfinished"></translation>
+        <translation>사용</translation>
     </message>
     <message>
         <source>Cover Open;Paper Empty;TPH Overheat;Auto Cutter Error;Beep Sound;Alarm Sound</source>
         <comment>314</comment>
-        <translation type="unfinished"></translation>
+        <translation>커버 열림;용지 없음;헤드 과열;커터 오류;비프음;경보음</translation>
     </message>
     <message>
         <source>The file size is too large.
 Please select a file less than 2MB.</source>
         <comment>315</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기가 너무 큽니다.
+2MB 미만의 파일을 선택해 주세요.</translation>
     </message>
     <message>
         <source>Invalid name.
 Please, Input 1 to 8 alphanumeric characters.</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 이름입니다.
+영문자와 숫자 1~8자를 입력해 주세요.</translation>
     </message>
     <message>
         <source>As image size too big, the image resized to maximum size.
 Aspect ratio might be different.</source>
         <comment>322</comment>
-        <translation type="unfinished"></translation>
+        <translation>이미지가 너무 커서 최대 크기로 줄였습니다.
+가로세로 비율이 달라질 수 있습니다.</translation>
     </message>
     <message>
         <source>None;Error Diffusion;Ordered Dither;4x4 Matrix;8x8 Matrix</source>
         <comment>323</comment>
-        <translation type="unfinished"></translation>
+        <translation>없음;오차 확산;정렬 디더;4x4 행렬;8x8 행렬</translation>
     </message>
     <message>
         <source>The file size is too large to save.</source>
         <comment>324</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기가 너무 커서 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The file size : </source>
         <comment>325</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기 : </translation>
     </message>
     <message>
         <source>Downloadable file size : </source>
         <comment>326</comment>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 가능한 크기 : </translation>
     </message>
     <message>
         <source>Below file name already exists in the storage.</source>
         <comment>327</comment>
-        <translation type="unfinished"></translation>
+        <translation>아래 파일 이름이 저장소에 이미 있습니다.</translation>
     </message>
     <message>
         <source>File name : </source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름 : </translation>
     </message>
     <message>
         <source>Do you want overwrite?</source>
         <comment>329</comment>
-        <translation type="unfinished"></translation>
+        <translation>덮어쓰시겠습니까?</translation>
     </message>
     <message>
         <source>PIN;SSP Just Works;SSP Numeric Comparison;SSP Passkey Entry</source>
         <comment>330</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN;SSP Just Works;SSP 숫자 비교;SSP 패스키 입력</translation>
     </message>
     <message>
         <source>Classic;BLE</source>
         <comment>331</comment>
-        <translation type="unfinished"></translation>
+        <translation>클래식;BLE</translation>
     </message>
     <message>
         <source>Male;Female</source>
         <comment>333</comment>
-        <translation type="unfinished"></translation>
+        <translation>남성;여성</translation>
     </message>
     <message>
         <source>System Default</source>
         <comment>334</comment>
-        <translation type="unfinished"></translation>
+        <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>Please enter the text.</source>
         <comment>335</comment>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 입력해 주세요.</translation>
     </message>
     <message>
         <source>Fail to convert TTS!</source>
         <comment>336</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS 변환에 실패했습니다!</translation>
     </message>
     <message>
         <source>Success to convert TTS.
 Do you want close this dialog and load TTS file for download?</source>
         <comment>337</comment>
-        <translation type="unfinished"></translation>
+        <translation>TTS 변환에 성공했습니다.
+이 창을 닫고 TTS 파일을 다운로드용으로 불러오시겠습니까?</translation>
     </message>
     <message>
         <source> °C</source>
@@ -441,17 +446,17 @@ Do you want close this dialog and load TTS file for download?</source>
     <message>
         <source>Default</source>
         <comment>342</comment>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Abnormal data has been detected.</source>
         <comment>343</comment>
-        <translation type="unfinished"></translation>
+        <translation>비정상 데이터가 감지되었습니다.</translation>
     </message>
     <message>
         <source>Please reboot the printer and wait for a while, and then try to read storage again.</source>
         <comment>344</comment>
-        <translation type="unfinished"></translation>
+        <translation>프린터를 다시 시작하고 잠시 기다린 후 저장소를 다시 읽어 주세요.</translation>
     </message>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</source>
@@ -462,89 +467,92 @@ Do you want close this dialog and load TTS file for download?</source>
         <source>The Delete All BAS Files function deletes All BAS files from currently selected storage.
 Would you like to continue?</source>
         <comment>346</comment>
-        <translation type="unfinished"></translation>
+        <translation>모든 BAS 파일 삭제 기능은 선택한 저장소의 모든 BAS 파일을 삭제합니다.
+계속하시겠습니까?</translation>
     </message>
     <message>
         <source>The job has been canceled.</source>
         <comment>347</comment>
-        <translation type="unfinished"></translation>
+        <translation>작업이 취소되었습니다.</translation>
     </message>
     <message>
         <source>BAS File Name</source>
         <comment>349</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 파일 이름</translation>
     </message>
     <message>
         <source>BAS file names are allowed up to 20 characters, excluding the extension ".BAS" (4 characters).</source>
         <comment>350</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 파일 이름은 확장자 ".BAS"(4자)를 제외하고 20자까지 허용됩니다.</translation>
     </message>
     <message>
         <source>Current BAS file name(excluding ".BAS") length :</source>
         <comment>351</comment>
-        <translation type="unfinished"></translation>
+        <translation>현재 BAS 파일 이름 길이(".BAS" 제외) :</translation>
     </message>
     <message>
         <source>The BAS file name must be at least 1 character excluding spaces.</source>
         <comment>352</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAS 파일 이름에는 공백을 제외하고 1자 이상이 있어야 합니다.</translation>
     </message>
     <message>
         <source>This is an invalid name.</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 이름입니다.</translation>
     </message>
     <message>
         <source>The character chart of the font below will be printed.
 </source>
         <comment>358</comment>
-        <translation type="unfinished"></translation>
+        <translation>아래 글꼴의 문자표를 인쇄합니다.
+</translation>
     </message>
     <message>
         <source>Font Name : </source>
         <comment>359</comment>
-        <translation type="unfinished"></translation>
+        <translation>글꼴 이름 : </translation>
     </message>
     <message>
         <source>
 Code range :</source>
         <comment>360</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+코드 범위 :</translation>
     </message>
     <message>
         <source>The file path bellow is already exist in list #</source>
         <comment>361</comment>
-        <translation type="unfinished"></translation>
+        <translation>아래 파일 경로가 이미 목록에 있습니다. 번호 </translation>
     </message>
     <message>
         <source>The target file list is empty.</source>
         <comment>362</comment>
-        <translation type="unfinished"></translation>
+        <translation>대상 파일 목록이 비어 있습니다.</translation>
     </message>
     <message>
         <source>The following file could not be opened and was aborted.</source>
         <comment>363</comment>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일을 열 수 없어 작업을 중단했습니다.</translation>
     </message>
     <message>
         <source>File merging process is complete.</source>
         <comment>364</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 병합이 완료되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>인터페이스 종류</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>병렬</translation>
     </message>
     <message>
         <source>USB</source>
@@ -560,63 +568,63 @@ Code range :</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>포트</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 속도</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 비트</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>패리티</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>정지 비트</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 주소</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>포트 번호</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>E X I T</source>
-        <translation type="unfinished"></translation>
+        <translation>종 료</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 선택</translation>
     </message>
     <message>
         <source>User Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 설정</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로더</translation>
     </message>
     <message>
         <source>Printer Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>프린터 도구</translation>
     </message>
     <message>
         <source>RFID</source>
@@ -624,51 +632,51 @@ Code range :</source>
     </message>
     <message>
         <source>Configure Printer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>프린터 설정</translation>
     </message>
     <message>
         <source>Configure Print Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>인쇄 품질 설정</translation>
     </message>
     <message>
         <source>Calibration Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>보정 설정 관리</translation>
     </message>
     <message>
         <source>PCX File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>PCX 파일 다운로더</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 변환기</translation>
     </message>
     <message>
         <source>TTF Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF 변환기</translation>
     </message>
     <message>
         <source>BAS File Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS 파일 다운로더</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 전송</translation>
     </message>
     <message>
         <source>Communication Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>통신 도구</translation>
     </message>
     <message>
         <source>TAGO Test Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGO 테스트 도구</translation>
     </message>
     <message>
         <source>Set Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>구성 설정</translation>
     </message>
     <message>
         <source>Write/Read</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰기/읽기</translation>
     </message>
 </context>
 </TS>
