@@ -134,6 +134,28 @@ TEST_F(SettingsEndToEnd, InformationPageShowsCounters) {
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{151});
 }
 
+TEST_F(SettingsEndToEnd, CounterResetsAndUsbSerialNumber) {
+    Start(101);
+    Info({"reset", "motor"});
+    Info({"reset", "cutter"});
+    // Firmware of December 2020: sixteen digits.
+    Info({"usb-serial", "1234567890123"}, 1);
+    EXPECT_EQ(prompts.MessageNumbers().back(), 277);
+    Info({"usb-serial", "1234567890123456"});
+    EXPECT_EQ(prompts.MessageNumbers().back(), 276);
+    const std::string info = Info({});
+    EXPECT_NE(info.find("motor=0 meter\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("cutter=0 times\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("tph=1200 meter\n"), std::string::npos) << info;
+    // The information read that follows has passed everything sent before it.
+    const std::string received = printer->Received();
+    EXPECT_NE(received.find(std::string("*MBY\x0F\x0C")), std::string::npos);
+    EXPECT_NE(received.find(std::string("*MBY\x0F\x0E")), std::string::npos);
+    EXPECT_NE(received.find("\x1B\x1C\x1D"
+                            "1234567890123456\r\n"),
+              std::string::npos);
+}
+
 TEST_F(SettingsEndToEnd, MobilePrinterInReceiptEmulationIsSwitchedAroundEveryPage) {
     Start(201, "KR-M320", true); // the emulator's own family-201 model identifies as family 101
     ASSERT_EQ(currentPrinter->posEmulation, 1);
