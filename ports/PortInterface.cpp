@@ -317,7 +317,9 @@ void CPortInterface::DeleteParser() {
 
 std::unique_lock<std::timed_mutex> CPortInterface::LockQueue() {
     std::unique_lock<std::timed_mutex> lock(m_queueLock, std::defer_lock);
-    (void)lock.try_lock_for(std::chrono::milliseconds(kQueueLockWaitMs));
+    // A wall-clock deadline goes through pthread_mutex_timedlock, which thread checkers understand; a
+    // clock change only stretches or shortens a bound that is never reached in practice.
+    (void)lock.try_lock_until(std::chrono::system_clock::now() + std::chrono::milliseconds(kQueueLockWaitMs));
     return lock;
 }
 
