@@ -26,22 +26,6 @@ namespace {
 
 enum Status { kOk = 0, kFailed = 1, kUsage = 2 };
 
-const std::vector<const char*> kOrientation = {"top-to-bottom", "bottom-to-top"};
-const std::vector<const char*> kPrintMode = {"transfer", "direct"};
-const std::vector<const char*> kMedia = {"web", "continuous", "mark"};
-const std::vector<const char*> kHandling = {"tear-off", "cutter", "peel-off"};
-const std::vector<const char*> kFeed = {"feed", "calibrate", "length", "none"};
-const std::vector<const char*> kEnable = {"disable", "enable"};
-const std::vector<const char*> kEmulation = {"receipt", "label"};
-
-struct LockKey {
-    const char* key;
-    int item;
-};
-const LockKey kLockKeys[] = {{"lock.label", kLockLabel},       {"lock.speed", kLockSpeed},
-                             {"lock.darkness", kLockDarkness}, {"lock.media", kLockMediaType},
-                             {"lock.tearoff", kLockTearOff},   {"lock.offset", kLockPrintOffset}};
-
 struct LengthKey {
     const char* key;
     QxBasicPage::Item item;
@@ -70,7 +54,7 @@ bool CheckBasic(const std::string& key, const std::string& value, std::string& e
             }
             return true;
         }
-    for (const LockKey& k : kLockKeys)
+    for (const cli_values::LockKey& k : cli_values::kLockKeys)
         if (key == k.key) {
             bool flag = false;
             if (!ParseFlag(value, flag)) {
@@ -97,7 +81,9 @@ bool CheckBasic(const std::string& key, const std::string& value, std::string& e
         return true;
     }
     const std::pair<const char*, const std::vector<const char*>*> choices[] = {
-        {"orientation", &kOrientation}, {"mode", &kPrintMode}, {"media", &kMedia}};
+        {"orientation", &cli_values::kOrientationWords},
+        {"mode", &cli_values::kPrintModeWords},
+        {"media", &cli_values::kMediaWords}};
     for (const auto& [name, words] : choices)
         if (key == name) {
             if (ChoiceIndex(*words, value) < 0) {
@@ -126,9 +112,9 @@ bool CheckOther(const std::string& page, const std::string& key, const std::stri
     };
     if (page == "advanced") {
         if (key == "handling")
-            return choice(kHandling);
+            return choice(cli_values::kHandlingWords);
         if (key == "feed")
-            return choice(kFeed);
+            return choice(cli_values::kFeedWords);
         if (key == "mirror") {
             if (ParseFlag(value, flag))
                 return true;
@@ -137,9 +123,10 @@ bool CheckOther(const std::string& page, const std::string& key, const std::stri
         }
     } else if (page == "emulation") {
         if (key == "emulation") {
-            if (!choice(kEmulation))
+            if (!choice(cli_values::kEmulationWords))
                 return false;
-            if (ChoiceIndex(kEmulation, value) == QxEmulationPage::kReceipt && !options.yes) {
+            if (ChoiceIndex(cli_values::kEmulationWords, value) == QxEmulationPage::kReceipt &&
+                !options.yes) {
                 error = "switching to the receipt emulation ends this utility's access to the printer's "
                         "settings; add --yes to do it";
                 return false;
@@ -148,7 +135,7 @@ bool CheckOther(const std::string& page, const std::string& key, const std::stri
         }
     } else if (page == "power") {
         if (key == "poweroff" || key == "powersave")
-            return choice(kEnable);
+            return choice(cli_values::kEnableWords);
         if (key == "poweroff.time") {
             if (ParseIntIn(value, QxPowerPage::kMinOffMinutes, QxPowerPage::kMaxOffMinutes, v))
                 return true;

@@ -24,22 +24,6 @@ namespace {
 
 enum Status { kOk = 0, kFailed = 1, kUsage = 2 };
 
-const std::vector<const char*> kOrientation = {"top-to-bottom", "bottom-to-top"};
-const std::vector<const char*> kPrintMode = {"transfer", "direct"};
-const std::vector<const char*> kMedia = {"web", "continuous", "mark"};
-const std::vector<const char*> kHandling = {"tear-off", "cutter", "peel-off"};
-const std::vector<const char*> kFeed = {"feed", "calibrate", "length", "none"};
-const std::vector<const char*> kEnable = {"disable", "enable"};
-const std::vector<const char*> kEmulation = {"receipt", "label"};
-
-struct LockKey {
-    const char* key;
-    int item;
-};
-const LockKey kLockKeys[] = {{"lock.label", kLockLabel},       {"lock.speed", kLockSpeed},
-                             {"lock.darkness", kLockDarkness}, {"lock.media", kLockMediaType},
-                             {"lock.tearoff", kLockTearOff},   {"lock.offset", kLockPrintOffset}};
-
 std::string Choice(const std::vector<const char*>& words, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < words.size()
                ? words[static_cast<std::size_t>(index)]
@@ -73,14 +57,14 @@ int GetBasic(const SettingsCliOptions& options, std::ostream& out) {
     v.Add("unit", UnitWord(page.unit));
     v.Add("width", FormatLength(page.width, page.unit));
     v.Add("height", FormatLength(page.height, page.unit));
-    v.Add("orientation", Choice(kOrientation, page.orientation));
+    v.Add("orientation", Choice(cli_values::kOrientationWords, page.orientation));
     v.Add("speed", page.speed >= 0 ? page.speeds[static_cast<std::size_t>(page.speed)] : "");
     v.Add("darkness", page.darkness >= 0 ? std::to_string(page.darkness) : "");
-    v.Add("mode", Choice(kPrintMode, page.printMode));
-    v.Add("media", Choice(kMedia, page.mediaType));
+    v.Add("mode", Choice(cli_values::kPrintModeWords, page.printMode));
+    v.Add("media", Choice(cli_values::kMediaWords, page.mediaType));
     v.Add("tearoff", FormatLength(page.tearOff, page.unit));
     v.Add("offset", FormatLength(page.printOffset, page.unit));
-    for (const LockKey& k : kLockKeys)
+    for (const cli_values::LockKey& k : cli_values::kLockKeys)
         v.Add(k.key, page.lock[static_cast<std::size_t>(k.item)] ? "1" : "0", false);
     out << v.Text(options.json);
     return kOk;
@@ -108,7 +92,7 @@ int SetBasic(const Assignments& assignments, std::string& error) {
     {
         LabelModeScope wrap;
         if (const auto mask = QxLockQuery())
-            for (const LockKey& k : kLockKeys)
+            for (const cli_values::LockKey& k : cli_values::kLockKeys)
                 page.lock[static_cast<std::size_t>(k.item)] = LockBit(*mask, k.item);
     }
     for (const auto& [key, value] : assignments) {
@@ -126,19 +110,19 @@ int SetBasic(const Assignments& assignments, std::string& error) {
                                             : page.printOffset) = dots;
             page.apply[item] = true;
         } else if (key == "orientation") {
-            page.orientation = ChoiceIndex(kOrientation, value);
+            page.orientation = ChoiceIndex(cli_values::kOrientationWords, value);
             page.apply[QxBasicPage::Orientation] = true;
         } else if (key == "darkness") {
             page.darkness = std::stoi(value);
             page.apply[QxBasicPage::Darkness] = true;
         } else if (key == "mode") {
-            page.printMode = ChoiceIndex(kPrintMode, value);
+            page.printMode = ChoiceIndex(cli_values::kPrintModeWords, value);
             page.apply[QxBasicPage::PrintMode] = true;
         } else if (key == "media") {
-            page.mediaType = ChoiceIndex(kMedia, value);
+            page.mediaType = ChoiceIndex(cli_values::kMediaWords, value);
             page.apply[QxBasicPage::MediaType] = true;
         } else if (ParseFlag(value, flag)) {
-            for (const LockKey& k : kLockKeys)
+            for (const cli_values::LockKey& k : cli_values::kLockKeys)
                 if (key == k.key)
                     page.lock[static_cast<std::size_t>(k.item)] = flag;
         }
@@ -151,8 +135,8 @@ int GetAdvanced(const SettingsCliOptions& options, std::ostream& out) {
     QxAdvancedPage page;
     page.Read();
     NamedValues v;
-    v.Add("handling", Choice(kHandling, page.mediaHandling));
-    v.Add("feed", Choice(kFeed, page.mediaFeed));
+    v.Add("handling", Choice(cli_values::kHandlingWords, page.mediaHandling));
+    v.Add("feed", Choice(cli_values::kFeedWords, page.mediaFeed));
     out << v.Text(options.json);
     return kOk;
 }
@@ -163,10 +147,10 @@ int SetAdvanced(const Assignments& assignments) {
     for (const auto& [key, value] : assignments) {
         bool flag = false;
         if (key == "handling") {
-            page.mediaHandling = ChoiceIndex(kHandling, value);
+            page.mediaHandling = ChoiceIndex(cli_values::kHandlingWords, value);
             page.apply[QxAdvancedPage::MediaHandling] = true;
         } else if (key == "feed") {
-            page.mediaFeed = ChoiceIndex(kFeed, value);
+            page.mediaFeed = ChoiceIndex(cli_values::kFeedWords, value);
             page.apply[QxAdvancedPage::MediaFeed] = true;
         } else if (key == "mirror" && ParseFlag(value, flag)) {
             page.mirror = flag;
@@ -181,14 +165,14 @@ int GetEmulation(const SettingsCliOptions& options, std::ostream& out) {
     QxEmulationPage page;
     page.Read();
     NamedValues v;
-    v.Add("emulation", Choice(kEmulation, page.emulation));
+    v.Add("emulation", Choice(cli_values::kEmulationWords, page.emulation));
     out << v.Text(options.json);
     return kOk;
 }
 
 int SetEmulation(const Assignments& assignments, const SettingsCliOptions& options, std::ostream& out) {
     QxEmulationPage page;
-    page.emulation = ChoiceIndex(kEmulation, assignments.front().second);
+    page.emulation = ChoiceIndex(cli_values::kEmulationWords, assignments.front().second);
     const auto outcome = page.Write([&] { return options.yes; });
     if (outcome == QxEmulationPage::Outcome::Declined)
         return kFailed;
@@ -199,9 +183,9 @@ int SetEmulation(const Assignments& assignments, const SettingsCliOptions& optio
 }
 
 void PowerValues(const QxPowerPage& page, NamedValues& v) {
-    v.Add("poweroff", Choice(kEnable, page.powerOff));
+    v.Add("poweroff", Choice(cli_values::kEnableWords, page.powerOff));
     v.Add("poweroff.time", std::to_string(page.powerOffMinutes), false);
-    v.Add("powersave", Choice(kEnable, page.powerSave));
+    v.Add("powersave", Choice(cli_values::kEnableWords, page.powerSave));
     v.Add("powersave.time", std::to_string(page.powerSaveSeconds), false);
 }
 
@@ -220,9 +204,9 @@ int SetPower(const Assignments& assignments, std::string& error) {
     page.Read();
     for (const auto& [key, value] : assignments) {
         if (key == "poweroff")
-            page.powerOff = ChoiceIndex(kEnable, value);
+            page.powerOff = ChoiceIndex(cli_values::kEnableWords, value);
         else if (key == "powersave")
-            page.powerSave = ChoiceIndex(kEnable, value);
+            page.powerSave = ChoiceIndex(cli_values::kEnableWords, value);
         else if (key == "poweroff.time")
             page.powerOffMinutes = std::stoi(value);
         else if (key == "powersave.time")

@@ -7,6 +7,23 @@
 
 namespace marlinq::cli_values {
 
+// The words the command line takes for each choice, in the order of the page's entries.
+inline const std::vector<const char*> kOrientationWords = {"top-to-bottom", "bottom-to-top"};
+inline const std::vector<const char*> kPrintModeWords = {"transfer", "direct"};
+inline const std::vector<const char*> kMediaWords = {"web", "continuous", "mark"};
+inline const std::vector<const char*> kHandlingWords = {"tear-off", "cutter", "peel-off"};
+inline const std::vector<const char*> kFeedWords = {"feed", "calibrate", "length", "none"};
+inline const std::vector<const char*> kEnableWords = {"disable", "enable"};
+inline const std::vector<const char*> kEmulationWords = {"receipt", "label"};
+
+// The basic page's Lock boxes by key.
+struct LockKey {
+    const char* key;
+    int item;
+};
+inline constexpr LockKey kLockKeys[] = {{"lock.label", 3}, {"lock.speed", 1},   {"lock.darkness", 2},
+                                        {"lock.media", 7}, {"lock.tearoff", 6}, {"lock.offset", 5}};
+
 // KEY=VALUE words in the order given; false with a message for a malformed or repeated one.
 using Assignments = std::vector<std::pair<std::string, std::string>>;
 bool SplitAssignments(const std::vector<std::string>& words, std::size_t first, Assignments& out,
