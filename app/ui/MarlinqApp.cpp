@@ -11,17 +11,26 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 #include <clocale>
 
 CMarlinqApp::CMarlinqApp(marlinq::shell::SettingsStore& store, marlinq::shell::ShellBackend& backend)
     : m_store(store), m_backend(backend),
       m_systemLangId(marlinq::shell::PrimaryLangIdForLocale(QLocale::system().name().toStdString())) {
-    m_packFolder = GetExecutableFolder() + QStringLiteral("/MultiLang");
+    // Beside the executable in a build tree; under share/marlinq once installed.
+    QStringList folders{GetExecutableFolder() + QStringLiteral("/MultiLang"),
+                        GetExecutableFolder() + QStringLiteral("/../share/marlinq/MultiLang")};
 #ifdef MARLINQ_DATA_DIR
-    if (!QFileInfo(m_packFolder).isDir())
-        m_packFolder = QStringLiteral(MARLINQ_DATA_DIR "/MultiLang");
+    folders << QStringLiteral(MARLINQ_DATA_DIR "/MultiLang");
 #endif
+    m_packFolder = folders.front();
+    for (const QString& folder : folders) {
+        if (QFileInfo(folder).isDir()) {
+            m_packFolder = QDir::cleanPath(folder);
+            break;
+        }
+    }
 }
 
 CMarlinqApp::~CMarlinqApp() {

@@ -232,8 +232,11 @@ CMenuViewBase* CMarlinqDlg::ShownView() const {
 }
 
 void CMarlinqDlg::ShowView(int index) {
-    m_qmrView->setVisible(index == 0);
-    m_qxView->setVisible(index != 0);
+    // Hide before showing, so the frame never has to hold both panels at once.
+    CMenuViewBase* shown = index == 0 ? static_cast<CMenuViewBase*>(m_qmrView) : m_qxView;
+    CMenuViewBase* hidden = index == 0 ? static_cast<CMenuViewBase*>(m_qxView) : m_qmrView;
+    hidden->setVisible(false);
+    shown->setVisible(true);
 }
 
 void CMarlinqDlg::SetEthernetTarget(const std::array<int, 4>& ip, int port) {

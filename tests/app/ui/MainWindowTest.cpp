@@ -149,9 +149,13 @@ TEST_F(MainWindow, PortWatchRebuildsTheListWhenPrintersAppear) {
 TEST_F(MainWindow, TagoPrinterShowsItsPanel) {
     backend.factsAfterConnect = {true, 0, false, false, false};
     auto w = MakeWindow();
+    w->show();
+    const QSize before = w->size();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
     Click(*w, 1003);
     EXPECT_EQ(w->ShownView(), static_cast<CMenuViewBase*>(w->QmrView()));
+    EXPECT_TRUE(w->QxView()->isHidden());
+    EXPECT_EQ(w->size(), before) << "switching panels does not grow the window";
     EXPECT_TRUE(w->QmrView()->Button(1008)->isEnabled());
     EXPECT_FALSE(w->QmrView()->Button(1294)->isEnabled());
     QTest::mouseClick(w->QmrView()->Button(1022), Qt::LeftButton);
