@@ -89,8 +89,20 @@ std::string NamedValues::Text(bool json) const {
         }
         return out + "}\n";
     }
-    for (const Entry& e : m_entries)
-        out += e.key + "=" + e.value + "\n";
+    // Printer texts never reach the terminal raw: control bytes are shown as \xHH.
+    for (const Entry& e : m_entries) {
+        out += e.key + "=";
+        for (unsigned char c : e.value) {
+            if (c < 0x20 || c == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        out += "\n";
+    }
     return out;
 }
 

@@ -36,7 +36,7 @@ bool ParseIntIn(const std::string& text, int min, int max, int& value);
 // "0"/"1" (also "off"/"on", "no"/"yes").
 bool ParseFlag(const std::string& text, bool& value);
 
-// Printing named values as "key=value" lines or as one JSON object.
+// Printing named values as "key=value" lines (control bytes as \xHH) or as one JSON object.
 class NamedValues {
 public:
     void Add(std::string key, std::string value, bool quoted = true);
