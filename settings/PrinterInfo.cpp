@@ -56,7 +56,8 @@ std::string InfoQuery(const char* command) {
 }
 
 double FirmwareVersionOf(const std::string& reply) {
-    std::string word = reply.substr(0, reply.find_first_of(" \t"));
+    const std::size_t start = std::min(reply.find_first_not_of(" \t"), reply.size());
+    std::string word = reply.substr(start, reply.find_first_of(" \t", start) - start);
     std::erase(word, 'V');
     double value = 0;
     const char* begin = word.data();

@@ -147,6 +147,8 @@ TEST(FirmwareReplies, VersionAndDateParsing) {
     EXPECT_DOUBLE_EQ(FirmwareVersionOf("1.38\r\n"), 1.38);
     EXPECT_DOUBLE_EQ(FirmwareVersionOf("VV2.1V0 x"), 2.10);
     EXPECT_DOUBLE_EQ(FirmwareVersionOf(""), 0);
+    EXPECT_DOUBLE_EQ(FirmwareVersionOf("  V1.5 010120"), 1.5);
+    EXPECT_DOUBLE_EQ(FirmwareVersionOf("   "), 0);
     EXPECT_DOUBLE_EQ(FirmwareVersionOf("abc"), 0);
     const FirmwareDate d = FirmwareDateOf("V1.40 103019\r\n");
     EXPECT_EQ(d.month, 10);
