@@ -2,9 +2,12 @@
 #include "app/ui/ToolRegistry.h"
 #include "settings/SettingsFixture.h"
 #include "settings/ui/ExtendTabCtrl.h"
+#include "settings/ui/LanguageSettingTab.h"
 #include "settings/ui/NumericKeyFilter.h"
+#include "settings/ui/PrinterInfoTab.h"
 #include "settings/ui/QxBasicTab.h"
 #include "settings/ui/QxEmulationTab.h"
+#include "settings/ui/QxPowerTab.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QCheckBox>
@@ -160,6 +163,51 @@ TEST_F(SettingsWindowTest, SwitchToReceiptClosesTheWindowAndDisconnects) {
               "printer's settings with Tessaly POS Tool.");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(SettingsWindowTest, PowerTimesOutOfRangeSendNothing) {
+    UserSetting_QX_PowerTab tab;
+    EXPECT_FALSE(Find<QPushButton>(&tab, "setButton")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(&tab, "powerOffTime")->text(), "0");
+    ExpectByteQuery(0x13, {0x01});
+    ExpectByteQuery(0x14, {0x0E, 0x10});
+    ExpectByteQuery(0x15, {0x00});
+    ExpectByteQuery(0x16, {0x1E});
+    Find<QPushButton>(&tab, "getButton")->click();
+    EXPECT_EQ(Find<QLineEdit>(&tab, "powerOffTime")->text(), "68");
+    EXPECT_EQ(Find<QComboBox>(&tab, "powerOff")->currentIndex(), 1);
+    Find<QLineEdit>(&tab, "powerSaveTime")->setText("256");
+    Find<QPushButton>(&tab, "setButton")->click();
+    EXPECT_EQ(fake.Writes().size(), 4u); // the four queries only
+    ASSERT_FALSE(uiPrompts.texts.empty());
+    EXPECT_EQ(uiPrompts.texts.back(), "Please enter an integer between 10 and 255.");
+
+    Find<QLineEdit>(&tab, "powerSaveTime")->setText("255");
+    fake.ExpectWriteBytes(H("1B 19 19 13 01"));
+    fake.ExpectWriteBytes(H("1B 19 19 14 F0 0F"));
+    fake.ExpectWriteBytes(H("1B 19 19 15 00"));
+    fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
+    Find<QPushButton>(&tab, "setButton")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+}
+
+TEST_F(SettingsWindowTest, PagesFollowTheGeneration) {
+    UsePrinter(1, u"KR-T420");
+    CLanguageSetting tago;
+    EXPECT_EQ(Find<QComboBox>(&tago, "codePage")->itemText(0), "Default");
+    EXPECT_TRUE(Find<QCheckBox>(&tago, "lock")->isHidden());
+    EXPECT_FALSE(Find<QPushButton>(&tago, "setButton")->isEnabled());
+
+    UsePrinter(201, u"KR-M320");
+    CPrinterInfo mobile;
+    EXPECT_EQ(Find<QLabel>(&mobile, "counterCaption4")->text(), "Label Print History :");
+    EXPECT_EQ(Find<QPushButton>(&mobile, "reset2")->text(), "Init Label Stat");
+    EXPECT_FALSE(Find<QLabel>(&mobile, "emulation")->isHidden());
+
+    UsePrinter(101, u"KR-D420");
+    CPrinterInfo label;
+    EXPECT_EQ(Find<QLabel>(&label, "counterCaption4")->text(), "Auto-Cutter History :");
+    EXPECT_TRUE(Find<QLabel>(&label, "emulation")->isHidden());
 }
 
 TEST(NumericKeyFilterRule, SignsOnlyWhereTheFieldTakesThem) {
