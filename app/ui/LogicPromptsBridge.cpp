@@ -38,6 +38,17 @@ template <typename Fn> void OnWindowThread(Fn fn) {
     QMetaObject::invokeMethod(app, fn, Qt::BlockingQueuedConnection);
 }
 
+// Runs fn on the window thread without waiting: a worker thread must never wait for the window
+// thread, which may itself be waiting for that worker to end.
+template <typename Fn> void PostToWindowThread(Fn fn) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(app, fn, Qt::QueuedConnection);
+}
+
 } // namespace
 
 QString ToQtFileFilter(const std::string& filter) {
@@ -54,7 +65,7 @@ QString ToQtFileFilter(const std::string& filter) {
 }
 
 void LogicPromptsBridge::ShowMessage(int number, marlinq::Icon icon) {
-    OnWindowThread([&] { CurrentPrompts().ShowMessage(number, ToIcon(icon)); });
+    PostToWindowThread([number, icon] { CurrentPrompts().ShowMessage(number, ToIcon(icon)); });
 }
 
 bool LogicPromptsBridge::AskYesNo(int number) {
@@ -82,7 +93,7 @@ std::string LogicPromptsBridge::ChooseSaveFile(const std::string& filter, const 
 }
 
 void LogicPromptsBridge::WaitCursor(bool on) {
-    OnWindowThread([&] { CurrentPrompts().SetWaitCursor(on); });
+    PostToWindowThread([on] { CurrentPrompts().SetWaitCursor(on); });
 }
 
 } // namespace marlinq::ui

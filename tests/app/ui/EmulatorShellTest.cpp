@@ -176,6 +176,39 @@ TEST_F(EmulatorShell, DroppedConnectionIsReportedOnceAndDisconnects) {
     EXPECT_FALSE(window->ControlAs<QWidget>(1022)->isEnabled());
 }
 
+TEST_F(EmulatorShell, DroppedConnectionClosesTheToolWindowInFront) {
+    ASSERT_TRUE(StartPrinter(101));
+    auto& registry = marlinq::ui::ToolRegistry::Instance();
+    const marlinq::ui::ToolFactory saved = registry.Factory("CCommunicationDlg");
+    bool closedByLoss = false;
+    // A tool window whose first exchange finds the printer gone; it would stay open for 10 s if the
+    // loss did not close it.
+    marlinq::ui::ToolRegistry::Instance().Register("CCommunicationDlg", [&](QWidget* parent) {
+        auto dialog = std::make_unique<QDialog>(parent);
+        QDialog* raw = dialog.get();
+        QTimer::singleShot(50, raw, [this] {
+            printer->Stop();
+            (void)QTest::qWaitFor([] { return !marlinq::CheckConnection(); }, 10000);
+        });
+        QTimer::singleShot(10000, raw, &QDialog::accept);
+        QObject::connect(raw, &QDialog::finished,
+                         [&](int result) { closedByLoss = result == QDialog::Rejected; });
+        return dialog;
+    });
+    OpenWindow(printer->Port());
+    Connect();
+    ASSERT_TRUE(window->IsConnected());
+    QPushButton* tool = window->QxView()->Button(1020);
+    ASSERT_TRUE(tool->isEnabled());
+    tool->click();
+    EXPECT_TRUE(closedByLoss);
+    EXPECT_EQ(prompts.Count(111), 1);
+    EXPECT_FALSE(window->IsConnected());
+    if (std::find(registered.begin(), registered.end(), QStringLiteral("CCommunicationDlg")) ==
+        registered.end())
+        registered.push_back(QStringLiteral("CCommunicationDlg"));
+}
+
 TEST_F(EmulatorShell, NothingListeningFailsWith216AndLeavesTheWindowUsable) {
     // A port that was free a moment ago: nothing listens there now.
     ASSERT_TRUE(StartPrinter(101));
