@@ -21,6 +21,10 @@ ToolRegistry::Entries& ToolRegistry::Map() const {
 }
 
 void ToolRegistry::Register(const QString& toolClass, ToolFactory factory) {
+    if (!factory) {
+        Unregister(toolClass);
+        return;
+    }
     Map().factories[toolClass] = std::move(factory);
 }
 
