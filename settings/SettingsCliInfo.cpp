@@ -1,3 +1,4 @@
+#include "app/CommonPort.h"
 #include "app/PrinterModel.h"
 #include "settings/PrinterInfo.h"
 #include "settings/SettingTexts.h"
@@ -94,6 +95,8 @@ int RunInfoCommand(const std::vector<std::string>& words, const SettingsCliOptio
             v.Add("emulation", WithoutDoubledAmpersands(page.emulation));
     }
     out << v.Text(options.json);
+    if (CCommonPort::Instance().lostReported.load())
+        error = "the connection to the printer was lost";
     return ok ? kOk : kFailed;
 }
 

@@ -1,3 +1,4 @@
+#include "app/CommonPort.h"
 #include "app/PrinterModel.h"
 #include "settings/LanguageSetting.h"
 #include "settings/MeasureUnit.h"
@@ -295,8 +296,28 @@ bool PageServes(const std::string& page, std::string& error) {
 
 } // namespace
 
+namespace {
+
+int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& options, std::ostream& out,
+               std::string& error);
+
+} // namespace
+
 int RunSettingsCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
                        std::ostream& out, std::string& error) {
+    const int status = RunChecked(words, options, out, error);
+    // A page goes on quietly after a lost link (its values read as 0); the command line must not.
+    if (status == kOk && CCommonPort::Instance().lostReported.load()) {
+        error = "the connection to the printer was lost";
+        return kFailed;
+    }
+    return status;
+}
+
+namespace {
+
+int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& options, std::ostream& out,
+               std::string& error) {
     if (const int status = CheckSettingsCommand(words, options, error); status != kOk)
         return status;
     const std::string& page = words[1];
@@ -325,5 +346,7 @@ int RunSettingsCommand(const std::vector<std::string>& words, const SettingsCliO
         return SetPower(assignments, error);
     return SetLanguage(assignments, error);
 }
+
+} // namespace
 
 } // namespace marlinq

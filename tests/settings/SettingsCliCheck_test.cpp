@@ -1,7 +1,9 @@
+#include "SettingsFixture.h"
 #include "settings/SettingsCli.h"
 #include "settings/SettingsCliValues.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace marlinq {
 namespace {
@@ -69,6 +71,28 @@ TEST(SettingsCliValues, NamedValuesPrintAsLinesOrJson) {
     EXPECT_EQ(cli_values::ChoiceIndex(cli_values::kFeedWords, "length"), 2);
     EXPECT_EQ(cli_values::ChoiceIndex(cli_values::kFeedWords, "3"), 3);
     EXPECT_EQ(cli_values::ChoiceIndex(cli_values::kFeedWords, "4"), -1);
+}
+
+using SettingsCliRunTest = test::SettingsFixture;
+
+TEST_F(SettingsCliRunTest, ALostLinkFailsTheCommand) {
+    fake.ExpectWriteBytes({0x1B, 0x1C, 0x3F, 1}).Reply("812").ThenDisconnect();
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(RunSettingsCommand({"get", "basic"}, {}, out, error), 1);
+    EXPECT_NE(error.find("lost"), std::string::npos);
+    EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
+}
+
+TEST_F(SettingsCliRunTest, PagesAPrinterDoesNotHaveAreRefused) {
+    const std::vector<std::string> pages[] = {{"get", "emulation"}, {"get", "power"}};
+    for (const auto& words : pages) {
+        std::ostringstream out;
+        std::string error;
+        EXPECT_EQ(RunSettingsCommand(words, {}, out, error), 2) << words[1];
+        EXPECT_NE(error.find("no " + words[1] + " page"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fake.Writes().empty());
 }
 
 } // namespace
