@@ -79,7 +79,7 @@ struct Printer::Impl {
         changed.notify_all();
     }
 
-    // Sleeps up to ms; false when the printer is being stopped.
+    // Sleeps up to ms in short slices; false when the printer is being stopped.
     bool WaitMs(int ms) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
@@ -91,15 +91,7 @@ struct Printer::Impl {
             if (left <= 0) {
                 return true;
             }
-            pollfd fd{wake[0], POLLIN, 0};
-            if (::poll(&fd, 1, static_cast<int>(left)) > 0) {
-                DrainWake();
-                Wake(); // keep the signal for the main loop
-                if (stopping) {
-                    return false;
-                }
-                ::poll(nullptr, 0, static_cast<int>(std::min<long long>(left, 5)));
-            }
+            ::poll(nullptr, 0, static_cast<int>(std::min<long long>(left, 20)));
         }
     }
 

@@ -344,3 +344,25 @@ TEST(CommandSplitterTest, LongStreamsInSmallPiecesLoseNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandSplitterTest, AQuietLineFinishesWritesWithoutAnEndMark) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string("\x1B\x1C\x4A\x02", 4) + "1234", "DongleSet"},
+        {std::string("\x1B\x1C\x4A\x04", 4) + "2", "DongleSet"},
+        {std::string("\x1F\x1F\x70\x31\x32", 5) + "0000\rNAME\r", "BtSetLink"},
+    };
+    for (const auto& [stream, name] : cases) {
+        SCOPED_TRACE(name);
+        sim::CommandSplitter splitter;
+        EXPECT_TRUE(splitter.Feed(stream).empty()) << "more value bytes may still come";
+        const auto flushed = splitter.Flush();
+        ASSERT_EQ(flushed.size(), 1u);
+        EXPECT_EQ(flushed[0].name, name);
+        EXPECT_EQ(flushed[0].raw, stream);
+        EXPECT_FALSE(splitter.HasPending());
+    }
+}
+
+} // namespace

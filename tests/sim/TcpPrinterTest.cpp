@@ -311,3 +311,16 @@ TEST_F(TcpPrinterTest, CommandsRememberWhetherTheReceiptEmulationWasOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TcpPrinterTest, AWriteEndedOnlyByQuietIsTakenAfterAPause) {
+    Start(101);
+    SimClient client(printer->Port());
+    // The dongle PIN write has no end mark; the printer takes it once the line goes quiet.
+    ASSERT_TRUE(client.Send(std::string("\x1B\x1C\x4A\x02", 4) + "8642"));
+    ASSERT_TRUE(printer->WaitForCommands(1, std::chrono::seconds(3)));
+    EXPECT_EQ(printer->State().dongle.pin, "8642");
+}
+
+} // namespace
