@@ -137,6 +137,24 @@ TEST_F(MainWindow, BadPortNumberGoesBackToTheStoredOne) {
     EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "999999");
 }
 
+TEST_F(MainWindow, DamagedStoredValuesNeitherCrashNorOpenAnything) {
+    {
+        QSettings file = StoredFile();
+        file.setValue("CurrentSettings/Interface", 9);
+        file.setValue("CurrentSettings/ENet_PortNum", "abc");
+        file.setValue("CurrentSettings/COM_Baudrate", 99);
+        file.setValue("CurrentSettings/ENet_IP1", "x");
+    }
+    auto w = MakeWindow();
+    EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "9100");
+    EXPECT_EQ(Find<IpAddressEdit>(*w, 1316)->Address()[0], 192);
+    EXPECT_GE(Combo(*w, 1024)->currentIndex(), 0) << "an index beyond the list leaves a valid selection";
+    Click(*w, 1003);
+    EXPECT_TRUE(backend.requests.empty()) << "an unknown attachment kind opens nothing";
+    EXPECT_EQ(prompts.Count(216), 1);
+    EXPECT_FALSE(w->IsConnected());
+}
+
 TEST_F(MainWindow, PortWatchRebuildsTheListWhenPrintersAppear) {
     auto w = MakeWindow();
     Click(*w, 1002);
