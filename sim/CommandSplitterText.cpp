@@ -1,0 +1,274 @@
+#include "sim/CommandSplitter.h"
+#include "sim/SplitterBytes.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace sim {
+
+using namespace splitter;
+
+namespace {
+
+// Native label-language codes, longest first so that "CPS" wins over "CS" and "TA" over "T".
+constexpr std::array<std::string_view, 29> kTagoCodes = {
+    "PRINT", "!",  "CPS", "XN", "XP", "XD", "XQ", "XE", "ZB", "ID", "II", "IR", "DD", "DI", "SA",
+    "TA",    "SW", "SL",  "SM", "SS", "SD", "SO", "CS", "BD", "B1", "B2", "P",  "T",  "V"};
+
+constexpr std::array<std::string_view, 6> kCaretExtensions = {"cp", "cu", "ee", "PI", "SA", "MA"};
+
+} // namespace
+
+bool CommandSplitter::ParseTago(std::vector<Command>& out) {
+    std::string_view a = Available();
+    if (a.size() < 2) {
+        return false;
+    }
+    const std::string_view two = a.substr(0, 2);
+    if (two == "IS") {
+        // "IS" size ",'" name "'" and then exactly size bytes of picture data, no line end.
+        std::size_t i = 2;
+        while (i < a.size() && std::isdigit(At(a, i))) {
+            ++i;
+        }
+        const std::size_t digitsEnd = i;
+        if (i == a.size() || (i + 1 == a.size() && a[i] == ',')) {
+            return false;
+        }
+        if (digitsEnd == 2 || a[i] != ',' || a[i + 1] != '\'') {
+            return ParseTextLine(out, CommandKind::Tago, 2);
+        }
+        const std::size_t close = a.find('\'', i + 2);
+        if (close == std::string_view::npos) {
+            if (a.find_first_of("\r\n", i + 2) != std::string_view::npos) {
+                return ParseTextLine(out, CommandKind::Tago, 2);
+            }
+            return false;
+        }
+        const std::string digits(a.substr(2, digitsEnd - 2));
+        const std::size_t size = digits.size() > 10 ? m_maxBlock + 1 : std::stoull(digits);
+        Command cmd;
+        cmd.kind = CommandKind::Tago;
+        cmd.name = "IS";
+        cmd.params.assign(a.substr(2, close + 1 - 2));
+        if (size > m_maxBlock) {
+            cmd.malformed = true;
+            Emit(out, std::move(cmd), close + 1);
+            return true;
+        }
+        Block block;
+        block.type = BlockType::Raw;
+        block.remaining = size;
+        StartBlock(std::move(cmd), close + 1, block);
+        return true;
+    }
+    if (two == "XS") {
+        std::size_t termLength = 0;
+        const std::size_t end = LineEnd(m_pos, &termLength);
+        if (end == std::string::npos) {
+            return false;
+        }
+        Command cmd;
+        cmd.kind = CommandKind::Tago;
+        cmd.name = "XS";
+        cmd.params.assign(m_buffer, m_pos + 2, end - m_pos - 2);
+        Block block;
+        block.type = BlockType::BasicProgram;
+        // A lone CR at the very end of what arrived may still be followed by its LF.
+        block.remaining = (termLength == 1 && m_buffer[end] == '\r' && end + 1 == m_buffer.size()) ? 1 : 0;
+        StartBlock(std::move(cmd), end - m_pos + termLength, block);
+        return true;
+    }
+    if (two == "DT") {
+        // "DT", glyph count, height, "'" name "'", then one record per glyph.
+        if (a.size() < 5) {
+            return false;
+        }
+        Command cmd;
+        cmd.kind = CommandKind::Tago;
+        cmd.name = "DT";
+        if (a[4] != '\'') {
+            cmd.malformed = true;
+            Emit(out, std::move(cmd), 4);
+            return true;
+        }
+        const std::size_t close = a.find('\'', 5);
+        if (close == std::string_view::npos) {
+            return false;
+        }
+        cmd.params.assign(a.substr(5, close - 5));
+        Block block;
+        block.type = BlockType::BitmapFont;
+        block.glyphsLeft = At(a, 2);
+        block.height = At(a, 3);
+        StartBlock(std::move(cmd), close + 1, block);
+        return true;
+    }
+    std::size_t nameLength = 0;
+    for (std::string_view code : kTagoCodes) {
+        if (a.substr(0, code.size()) == code) {
+            nameLength = code.size();
+            break;
+        }
+    }
+    if (nameLength == 0) {
+        std::size_t n = 0;
+        while (n < a.size() && n < 2 && std::isalpha(At(a, n))) {
+            ++n;
+        }
+        return ParseTextLine(out, CommandKind::Unknown, n == 0 ? 1 : n);
+    }
+    return ParseTextLine(out, CommandKind::Tago, nameLength);
+}
+
+bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
+    std::string_view a = Available();
+    if (a.size() < 3) {
+        const std::size_t end = a.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        return ParseTextLine(out, CommandKind::Unknown, end);
+    }
+    const char prefix = a[0];
+    const std::string_view code = a.substr(1, 2);
+    const auto emitFixed = [&](const std::string& name, std::size_t length) {
+        Command cmd;
+        cmd.kind = CommandKind::Extension;
+        cmd.name = name;
+        cmd.params.assign(a.substr(4, length - 4));
+        Emit(out, std::move(cmd), length);
+        return true;
+    };
+    if (prefix != '~' && code == "MB") {
+        if (a.size() < 4) {
+            return false;
+        }
+        const char x = a[3];
+        const std::string name = std::string(a.substr(0, 4));
+        if (x == 'R' || x == 'S') {
+            // Switch number, ",", then the interface digit or the raw value byte.
+            return a.size() < 7 ? false : emitFixed(name, 7);
+        }
+        if (x == 'A') {
+            return a.size() < 6 ? false : emitFixed(name, 6);
+        }
+        if (x == 'Y') {
+            if (a.size() < 6) {
+                return false;
+            }
+            if (At(a, 4) == 0x0F && At(a, 5) >= 0x0C && At(a, 5) <= 0x0E) {
+                return emitFixed(name, 6);
+            }
+        }
+        return ParseTextLine(out, CommandKind::Extension, 4);
+    }
+    if (prefix != '~' && code == "MX") {
+        if (a.size() < 4) {
+            return false;
+        }
+        return ParseTextLine(out, CommandKind::Extension, 4);
+    }
+    if (prefix == '*') {
+        return ParseTextLine(out, CommandKind::Extension, 3);
+    }
+    if (prefix == '^' &&
+        std::find(kCaretExtensions.begin(), kCaretExtensions.end(), code) != kCaretExtensions.end()) {
+        return ParseTextLine(out, CommandKind::Extension, 3);
+    }
+    if (prefix == '~' && (code == "DG" || code == "DU" || code == "DY")) {
+        return ParseDownload(out);
+    }
+    Command cmd;
+    cmd.kind = CommandKind::Zpl;
+    cmd.name.assign(a.substr(0, 3));
+    if (prefix == '^' && (code == "XA" || code == "XZ")) {
+        Emit(out, std::move(cmd), 3);
+        return true;
+    }
+    const std::size_t found = FindAny(m_pos + 3, kZplEnds);
+    if (found == std::string::npos) {
+        return false;
+    }
+    const std::size_t end = found - m_pos;
+    cmd.params.assign(a.substr(3, end - 3));
+    Emit(out, std::move(cmd), end);
+    return true;
+}
+
+bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
+    std::string_view a = Available();
+    const std::string_view code = a.substr(1, 2);
+    const int commasNeeded = code == "DG" ? 3 : (code == "DU" ? 2 : 5);
+    std::vector<std::string> fields(1);
+    std::size_t i = 3;
+    int commas = 0;
+    for (; i < a.size() && commas < commasNeeded; ++i) {
+        const char c = a[i];
+        if (c == '\r' || c == '\n' || c == '^' || c == '~') {
+            Command bad;
+            bad.kind = CommandKind::Zpl;
+            bad.name.assign(a.substr(0, 3));
+            bad.params.assign(a.substr(3, i - 3));
+            bad.malformed = true;
+            Emit(out, std::move(bad), i);
+            return true;
+        }
+        if (c == ',') {
+            ++commas;
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (commas < commasNeeded) {
+        return false;
+    }
+    const std::size_t headLength = i;
+    Command cmd;
+    cmd.kind = CommandKind::Zpl;
+    cmd.name.assign(a.substr(0, 3));
+    cmd.params.assign(a.substr(3, headLength - 4));
+    const auto parseSize = [this](const std::string& text, std::size_t& value) {
+        if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char ch) {
+                return std::isdigit(static_cast<unsigned char>(ch));
+            })) {
+            return false;
+        }
+        value = std::stoull(text);
+        return value <= m_maxBlock;
+    };
+    std::size_t size = 0;
+    const std::string& sizeField = code == "DY" ? fields[3] : fields[1];
+    if (!parseSize(sizeField, size)) {
+        cmd.malformed = true;
+        Emit(out, std::move(cmd), headLength);
+        return true;
+    }
+    Block block;
+    block.remaining = size;
+    if (code == "DY") {
+        const std::string& format = fields[1];
+        if (format == "b" || format == "B") {
+            block.type = BlockType::Raw;
+            StartBlock(std::move(cmd), headLength, block);
+            return true;
+        }
+        const std::string_view rest = a.substr(headLength);
+        constexpr std::string_view kB64 = ":B64:";
+        if (rest.size() < kB64.size() && kB64.substr(0, rest.size()) == rest) {
+            return false;
+        }
+        if (rest.substr(0, kB64.size()) == kB64) {
+            block.type = BlockType::Base64;
+            StartBlock(std::move(cmd), headLength + kB64.size(), block);
+            return true;
+        }
+    }
+    block.type = BlockType::Hex;
+    StartBlock(std::move(cmd), headLength, block);
+    return true;
+}
+
+} // namespace sim
