@@ -6,9 +6,11 @@
 #include "app/ui/PrefsStatic.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +49,25 @@ TEST_F(MainWindow, StartsDisconnectedOnTheQxPanelWithItsTitle) {
     EXPECT_EQ(Combo(*w, 1029)->itemText(2), "None");
     EXPECT_EQ(Combo(*w, 1024)->currentText(), "115200");
     EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "9100");
+}
+
+TEST_F(MainWindow, DraggingTheBannerMovesTheWindow) {
+    auto w = MakeWindow();
+    w->move(100, 100);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QPoint before = w->pos();
+    CPrefsStatic* banner = w->Banner();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), banner->mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(banner, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 30), banner->mapToGlobal(QPointF(60, 30)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(banner, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(60, 30), banner->mapToGlobal(QPointF(60, 30)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(banner, &release);
+    EXPECT_EQ(w->pos(), before + QPoint(50, 20));
 }
 
 TEST_F(MainWindow, SerialPortNameFromTheChoices) {
