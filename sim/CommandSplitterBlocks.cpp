@@ -40,21 +40,22 @@ bool CommandSplitter::FeedBlock(std::vector<Command>& out) {
         }
         return false;
     }
-    case BlockType::Hex:
+    case BlockType::Hex: {
+        // Decode a whole piece at a time; the raw bytes are copied once at the end of it.
+        const std::size_t from = m_pos;
+        bool shortOfDigits = false;
         while (b.remaining > 0 && m_pos < size) {
             const auto c = static_cast<unsigned char>(m_buffer[m_pos]);
             if (IsBoundary(c)) {
-                cmd.raw += static_cast<char>(c);
                 ++m_pos;
                 continue;
             }
             const int v = HexDigitValue(c);
             if (v < 0) {
                 // Fewer digits than declared: the next command has begun.
-                FinishBlock(out, true);
-                return true;
+                shortOfDigits = true;
+                break;
             }
-            cmd.raw += static_cast<char>(c);
             ++m_pos;
             if (b.pendingNibble < 0) {
                 b.pendingNibble = v;
@@ -64,11 +65,13 @@ bool CommandSplitter::FeedBlock(std::vector<Command>& out) {
                 --b.remaining;
             }
         }
-        if (b.remaining == 0) {
-            FinishBlock(out, false);
+        cmd.raw.append(m_buffer, from, m_pos - from);
+        if (shortOfDigits || b.remaining == 0) {
+            FinishBlock(out, shortOfDigits);
             return true;
         }
         return false;
+    }
     case BlockType::Base64:
         while (m_pos < size) {
             const auto c = static_cast<unsigned char>(m_buffer[m_pos]);
