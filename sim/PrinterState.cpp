@@ -27,7 +27,7 @@ PrinterState DefaultState(int family) {
         s.firmwareDate = "052919";
         s.basicSupport = false;
     } else if (family == 201) {
-        s.model = "KR-P420";
+        s.model = "KR-M420";
         s.modelType = "QX MOBILE";
         s.firmware = "V1.30";
         s.firmwareDate = "120520";

@@ -34,7 +34,7 @@ TEST_F(TcpPrinterTest, ProbeAndModelQueryAnswerForEveryFamily) {
     const struct {
         int family;
         const char* model;
-    } cases[] = {{1, "KR-T520"}, {101, "KR-D420"}, {201, "KR-P420"}};
+    } cases[] = {{1, "KR-T520"}, {101, "KR-D420"}, {201, "KR-M420"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.family);
         Start(c.family);
@@ -218,7 +218,7 @@ TEST_F(TcpPrinterTest, ANewClientIsServedAfterTheFirstLeaves) {
     }
     SimClient second(printer->Port());
     ASSERT_TRUE(second.Send("^PI0\r\n"));
-    EXPECT_EQ(second.ReadUntil("\r\n"), "KR-P420\r\n");
+    EXPECT_EQ(second.ReadUntil("\r\n"), "KR-M420\r\n");
     EXPECT_EQ(printer->Connections(), 2);
 }
 
