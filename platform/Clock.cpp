@@ -22,7 +22,8 @@ void RealClock::Sleep(int ms) {
 
 std::uint64_t RealClock::Tick() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 void FakeClock::Sleep(int ms) {
@@ -58,10 +59,16 @@ Clock& CurrentClock() {
     return c ? *c : RealInstance();
 }
 
-void SleepMs(int ms) { CurrentClock().Sleep(ms); }
-std::uint64_t TickMs() { return CurrentClock().Tick(); }
+void SleepMs(int ms) {
+    CurrentClock().Sleep(ms);
+}
+std::uint64_t TickMs() {
+    return CurrentClock().Tick();
+}
 
 ScopedClock::ScopedClock(Clock& clock) : m_previous(g_clock.exchange(&clock)) {}
-ScopedClock::~ScopedClock() { g_clock.store(m_previous); }
+ScopedClock::~ScopedClock() {
+    g_clock.store(m_previous);
+}
 
 } // namespace platform

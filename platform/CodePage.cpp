@@ -15,8 +15,8 @@ std::atomic<int> g_systemCodePage{0}; // 0: not chosen yet
 
 // Converts with iconv, replacing what the target cannot hold by '?' (unitBytes: size of one
 // input unit to skip over on a bad sequence).
-std::string Convert(const char* from, const char* to, const char* data, std::size_t size, std::size_t unitBytes,
-                    const std::string& replacement) {
+std::string Convert(const char* from, const char* to, const char* data, std::size_t size,
+                    std::size_t unitBytes, const std::string& replacement) {
     std::string out;
     if (size == 0)
         return out;
@@ -92,7 +92,9 @@ int SystemCodePage() {
     return g_systemCodePage.load();
 }
 
-void SetSystemCodePage(int codePage) { g_systemCodePage.store(codePage); }
+void SetSystemCodePage(int codePage) {
+    g_systemCodePage.store(codePage);
+}
 
 std::string IconvName(int codePage) {
     switch (codePage) {
@@ -123,14 +125,16 @@ std::string WideToCodePage(std::u16string_view text, int codePage) {
     const std::string name = IconvName(codePage);
     if (name.empty() || text.empty())
         return {};
-    return Convert("UTF-16LE", name.c_str(), reinterpret_cast<const char*>(text.data()), text.size() * 2, 2, "?");
+    return Convert("UTF-16LE", name.c_str(), reinterpret_cast<const char*>(text.data()), text.size() * 2, 2,
+                   "?");
 }
 
 std::u16string CodePageToWide(std::string_view text, int codePage) {
     const std::string name = IconvName(codePage);
     if (name.empty() || text.empty())
         return {};
-    const std::string bytes = Convert(name.c_str(), "UTF-16LE", text.data(), text.size(), 1, std::string("?\0", 2));
+    const std::string bytes =
+        Convert(name.c_str(), "UTF-16LE", text.data(), text.size(), 1, std::string("?\0", 2));
     std::u16string out(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
