@@ -157,7 +157,7 @@ TEST_F(SettingsEndToEnd, CounterResetsAndUsbSerialNumber) {
 }
 
 TEST_F(SettingsEndToEnd, MobilePrinterInReceiptEmulationIsSwitchedAroundEveryPage) {
-    Start(201, "KR-M320", true); // the emulator's own family-201 model identifies as family 101
+    Start(201, {}, true);
     ASSERT_EQ(currentPrinter->posEmulation, 1);
     Run({"set", "basic", "width=2in", "orientation=bottom-to-top", "darkness=20"});
     SettingsCliOptions inch;
