@@ -59,6 +59,34 @@ const std::vector<CommandSpec>& Commands() {
          1,
          1,
          true},
+        {"settings",
+         "settings get|set PAGE [KEY=VALUE...] [--json] [--unit dots|inch|mm] [--yes]",
+         "Reads (get) or writes (set) one page of the printer's stored settings; set writes only the named\n"
+         "settings. PAGE is basic, advanced, emulation, power or language. --unit chooses how get shows\n"
+         "lengths; --json prints one JSON object. Wrong keys or values are refused before anything is sent.\n"
+         "Pages and their keys (lengths take 406, 2in or 50.8mm):\n"
+         "  basic      width height tearoff offset orientation=top-to-bottom|bottom-to-top speed=N\n"
+         "             darkness=0-30 mode=transfer|direct media=web|continuous|mark\n"
+         "             lock.label lock.speed lock.darkness lock.media lock.tearoff lock.offset (0|1)\n"
+         "  advanced   handling=tear-off|cutter|peel-off feed=feed|calibrate|length|none mirror=0|1\n"
+         "  emulation  emulation=receipt|label (receipt needs --yes)\n"
+         "  power      poweroff=disable|enable poweroff.time=1-90 (min) powersave=disable|enable\n"
+         "             powersave.time=10-255 (s)\n"
+         "  language   codepage=INDEX ics=INDEX lock=0|1 (QX printers)\n",
+         {"--unit"},
+         {"--json", "--yes"},
+         2,
+         64,
+         true},
+        {"info",
+         "info [reset motor|tph|cutter | usb-serial DIGITS] [--json]",
+         "Shows the printer information page (model, firmware, usage counters), resets a counter or sets\n"
+         "the USB serial number (13 or 16 digits, as the printer's firmware takes).\n",
+         {},
+         {"--json"},
+         0,
+         2,
+         true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -10,6 +10,8 @@ int RunIdentify(const Arguments& args);
 int RunQuery(const Arguments& args);
 int RunSend(const Arguments& args);
 int RunCatalogue(const Arguments& args);
+int RunSettings(const Arguments& args);
+int RunInfo(const Arguments& args);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

@@ -40,5 +40,9 @@ int main(int argc, char** argv) {
         return cli::RunQuery(args);
     if (args.command == "send")
         return cli::RunSend(args);
+    if (args.command == "settings")
+        return cli::RunSettings(args);
+    if (args.command == "info")
+        return cli::RunInfo(args);
     return cli::RunCatalogue(args);
 }
