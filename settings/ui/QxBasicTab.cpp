@@ -91,6 +91,11 @@ CUserSetting_QX_BasicTab::CUserSetting_QX_BasicTab(QWidget* parent) : QWidget(pa
     auto* labelGrid = new QGridLayout(labelGroup);
     auto* speedGrid = new QGridLayout(speedGroup);
     auto* mediaGrid = new QGridLayout(mediaGroup);
+    // The three groups line their columns up with each other.
+    for (QGridLayout* grid : {labelGrid, speedGrid, mediaGrid}) {
+        grid->setColumnMinimumWidth(1, 170);
+        grid->setColumnStretch(2, 1);
+    }
     struct Row {
         QGridLayout* grid;
         int row;
