@@ -201,7 +201,36 @@ struct Printer::Impl {
         changed.notify_all();
     }
 
+    // Bytes a sender has already handed over belong to what this printer received: a stop right
+    // after the sender finished must not lose them from the record. Bounded, never blocks.
+    void RecordPending() {
+        const int link = LinkFd();
+        if (link < 0) {
+            return;
+        }
+        std::size_t total = 0;
+        char buffer[4096];
+        while (total < (64u << 20)) {
+            pollfd p{link, POLLIN, 0};
+            if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) {
+                break;
+            }
+            const ssize_t got = ::read(link, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            total += static_cast<std::size_t>(got);
+            std::lock_guard lock(mutex);
+            recorder.Bytes(std::string_view(buffer, static_cast<std::size_t>(got)));
+        }
+    }
+
     void Loop() {
+        LoopUntilStopped();
+        RecordPending();
+    }
+
+    void LoopUntilStopped() {
         while (!stopping) {
             FaultConfig f;
             {
