@@ -1,6 +1,7 @@
 #include "CommandsImpl.h"
 #include "Session.h"
 #include "app/PrinterModel.h"
+#include "foundation/KVXJson.h"
 
 #include <cstdio>
 #include <iostream>
@@ -10,35 +11,7 @@
 namespace cli {
 
 std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char hex[8];
-                std::snprintf(hex, sizeof(hex), "\\u%04x", c);
-                out += hex;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
+    return kvx::CKVXJson::Quote(text);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -281,6 +282,25 @@ std::string CKVXJson::ConvertString(Value value) {
     if (v == nullptr || !DepthWithin(*v, kMaxTextDepth))
         return std::string();
     return ValueText(*v);
+}
+
+std::string CKVXJson::Quote(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            // Every control character in the one \u form, so readers need no table of short escapes.
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\u%04x", c);
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
 }
 
 } // namespace kvx

@@ -4,6 +4,7 @@
 #include "foundation/XStringList.h"
 
 #include <memory>
+#include <string_view>
 
 namespace kvx {
 
@@ -38,6 +39,8 @@ public:
     static std::string ConvertString(Value value);
     // The lenient pre-pass on its own (exposed for tests).
     static std::string PrePass(const std::string& text);
+    // A text as a quoted JSON string (for the programs' JSON output).
+    static std::string Quote(std::string_view text);
 
 private:
     Value FindNarrow(const std::string& key) const;

@@ -1,5 +1,7 @@
 #include "settings/SettingsCliValues.h"
 
+#include "foundation/KVXJson.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -59,20 +61,7 @@ bool ParseFlag(const std::string& text, bool& value) {
 }
 
 std::string JsonQuote(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\u%04x", c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
+    return kvx::CKVXJson::Quote(text);
 }
 
 void NamedValues::Add(std::string key, std::string value, bool quoted) {

@@ -145,6 +145,18 @@ TEST(KVXJson, ValuesToText) {
     EXPECT_EQ(CKVXJson::ConvertString(nullptr), "");
 }
 
+TEST(KVXJson, QuotedTexts) {
+    // Quotes and backslashes read back through the document; control characters take the \u form,
+    // which standard readers decode (this class's own lenient reader keeps such escapes literally).
+    const std::string texts[] = {"", "plain", "KR \"D\"", "C:\\dir\\", "\xed\x95\x9c"};
+    for (const std::string& text : texts) {
+        CKVXJson json;
+        ASSERT_TRUE(json.ParseNarrow("{\"k\":" + CKVXJson::Quote(text) + "}")) << CKVXJson::Quote(text);
+        EXPECT_EQ(CKVXJson::ConvertString(json.FindValue(XStringW(u"k"))), text);
+    }
+    EXPECT_EQ(CKVXJson::Quote(std::string("a\r\n\0\x1f", 5)), "\"a\\u000d\\u000a\\u0000\\u001f\"");
+}
+
 TEST(KVXJson, GetKeysInDocumentOrder) {
     CKVXJson json;
     ASSERT_TRUE(json.Parse(kUtf8, u"{\"B\":1,\"A\":{\"y\":1,\"x\":2},\"C\":[1]}"));
