@@ -2,9 +2,21 @@
 
 #include "foundation/XString.h"
 
+#include <span>
+
 namespace marlinq {
 
-// The numbered user texts (English). Empty text for a number without one.
+struct NumberedText {
+    int number;
+    const char* text; // UTF-8
+};
+
+// The program's numbered texts in English (the table language packs translate); nullptr for a
+// number the table does not hold.
+const char* EnglishText(int number);
+std::span<const NumberedText> AllEnglishTexts();
+
+// The numbered user text (English). Empty text for a number without one.
 kvx::XStringW LoadString(int number);
 
 } // namespace marlinq

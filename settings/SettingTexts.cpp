@@ -6,28 +6,9 @@
 
 namespace marlinq {
 
-namespace {
-
-struct NumberedText {
-    int number;
-    const char* text;
-};
-
-// The English texts as shipped; the program's table may not carry every number yet.
-constexpr NumberedText kShipped[] = {
-#include "resources/strings/StringTable.inc"
-};
-
-} // namespace
-
 std::string SettingText(int number) {
-    const kvx::XStringW loaded = LoadString(number);
-    if (!loaded.IsEmpty())
-        return kvx::Narrow(loaded);
-    for (const NumberedText& t : kShipped)
-        if (t.number == number)
-            return t.text;
-    return {};
+    const char* text = EnglishText(number);
+    return text ? std::string(text) : std::string();
 }
 
 std::vector<std::string> SettingChoices(int number) {

@@ -2,8 +2,8 @@
 
 #include "app/CommonPort.h"
 #include "app/ConnectSequence.h"
+#include "app/InterfacePortNames.h"
 #include "app/PrinterModel.h"
-#include "app/ui/PortNames.h"
 #include "device/KVXDeviceList.h"
 #include "ports/PortListMng.h"
 

@@ -1,8 +1,8 @@
 #include "app/ui/MarlinqApp.h"
 
 #include "app/PrinterModel.h"
+#include "app/StoredSettings.h"
 #include "app/ui/MarlinqDlg.h"
-#include "app/ui/StoredSettings.h"
 #include "device/KVXDeviceList.h"
 #include "foundation/XTraceLog.h"
 

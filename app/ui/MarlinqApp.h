@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/LanguageTable.h"
+#include "app/LanguageTable.h"
 
 #include <QString>
 #include <QTranslator>

@@ -1,13 +1,13 @@
 #include "app/ui/MarlinqDlg.h"
 
+#include "app/InterfacePortNames.h"
+#include "app/LanguageTable.h"
+#include "app/VersionInfo.h"
 #include "app/ui/IpAddressEdit.h"
-#include "app/ui/LanguageTable.h"
 #include "app/ui/MenuViews.h"
-#include "app/ui/PortNames.h"
 #include "app/ui/PrefsStatic.h"
 #include "app/ui/ShellBackend.h"
 #include "app/ui/UiText.h"
-#include "app/ui/VersionInfo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/StoredSettings.h"
 #include "app/ui/KVXDialog.h"
-#include "app/ui/StoredSettings.h"
 
 #include <QTimer>
 #include <array>

@@ -1,9 +1,9 @@
 // The main window's behaviour: stored values, the port list, the connected state, Connect, Disconnect,
 // the port watch, Exit and the language choice.
+#include "app/InterfacePortNames.h"
 #include "app/ui/IpAddressEdit.h"
 #include "app/ui/MarlinqDlg.h"
 #include "app/ui/MenuViews.h"
-#include "app/ui/PortNames.h"
 #include "app/ui/ShellBackend.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/MenuRules.h"
+#include "app/MenuRules.h"
 
 #include <QWidget>
 #include <map>

@@ -1,6 +1,6 @@
 #include "app/ui/PrefsStatic.h"
 
-#include "app/ui/BannerColours.h"
+#include "app/BannerColours.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/StoredSettings.h"
+#include "app/StoredSettings.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/MenuRules.h"
-#include "app/ui/PortNames.h"
+#include "app/InterfacePortNames.h"
+#include "app/MenuRules.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/ui/UiText.h"
 
-#include "app/ui/StringTable.h"
+#include "app/StringTable.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -8,7 +8,7 @@
 namespace marlinq::ui {
 
 QString LoadResourceText(int number) {
-    const char* english = shell::EnglishText(number);
+    const char* english = marlinq::EnglishText(number);
     if (!english)
         return {};
     const QByteArray key = QByteArray::number(number);

@@ -1,7 +1,7 @@
 // The application object: language packs, the stored language, the language choice and the restart.
 #include "FakeShellBackend.h"
 #include "RecordingPrompts.h"
-#include "app/ui/LanguageTable.h"
+#include "app/LanguageTable.h"
 #include "app/ui/MarlinqApp.h"
 #include "app/ui/MarlinqDlg.h"
 #include "app/ui/QtSettingsStore.h"

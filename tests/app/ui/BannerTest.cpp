@@ -1,5 +1,5 @@
 // The title banner's fade: band widths and colours, as computed and as rendered.
-#include "app/ui/BannerColours.h"
+#include "app/BannerColours.h"
 #include "app/ui/PrefsStatic.h"
 
 #include <QImage>

@@ -2,10 +2,10 @@
 // each family, the menus' enable rules, the stored values, a dropped link and a refused connection.
 #include "RecordingPrompts.h"
 #include "app/CommonPort.h"
+#include "app/MenuRules.h"
 #include "app/PrinterModel.h"
 #include "app/ui/LogicBackend.h"
 #include "app/ui/MarlinqDlg.h"
-#include "app/ui/MenuRules.h"
 #include "app/ui/MenuViews.h"
 #include "app/ui/QtSettingsStore.h"
 #include "app/ui/ToolRegistry.h"

@@ -2,8 +2,8 @@
 
 #include "FakeShellBackend.h"
 #include "RecordingPrompts.h"
+#include "app/MenuRules.h"
 #include "app/ui/MarlinqDlg.h"
-#include "app/ui/MenuRules.h"
 #include "app/ui/QtSettingsStore.h"
 #include "app/ui/ToolRegistry.h"
 

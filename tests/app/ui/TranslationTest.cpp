@@ -1,7 +1,7 @@
 // The language packs: every pack builds, translates the numbered messages, and keeps the shape of
 // each text that the program takes apart (";" lists, line breaks).
-#include "app/ui/LanguageTable.h"
-#include "app/ui/StringTable.h"
+#include "app/LanguageTable.h"
+#include "app/StringTable.h"
 
 #include <QDir>
 #include <QStringList>
@@ -24,7 +24,7 @@ TEST(LanguagePacks, EveryPackTranslatesTheNumberedTextsAndKeepsTheirShape) {
         SCOPED_TRACE(file.toStdString());
         QTranslator pack;
         ASSERT_TRUE(pack.load(QDir(kBuiltPacks).filePath(file)));
-        for (const auto& entry : marlinq::shell::AllEnglishTexts()) {
+        for (const auto& entry : marlinq::AllEnglishTexts()) {
             const QString english = QString::fromUtf8(entry.text);
             const QString translated =
                 pack.translate("StringTable", entry.text, QByteArray::number(entry.number).constData());
@@ -39,7 +39,7 @@ TEST(LanguagePacks, EveryPackTranslatesTheNumberedTextsAndKeepsTheirShape) {
             EXPECT_EQ(translated.count(QLatin1Char('\n')), english.count(QLatin1Char('\n'))) << entry.number;
         }
         // The language choice lists all twelve languages in the table's order.
-        const QString names = pack.translate("StringTable", marlinq::shell::EnglishText(291), "291");
+        const QString names = pack.translate("StringTable", marlinq::EnglishText(291), "291");
         EXPECT_EQ(names.split(QLatin1Char(';'), Qt::SkipEmptyParts).size(), 12);
     }
 }

@@ -1,4 +1,4 @@
-#include "app/ui/BannerColours.h"
+#include "app/BannerColours.h"
 
 #include <algorithm>
 

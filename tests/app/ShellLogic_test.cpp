@@ -1,9 +1,9 @@
 // The shell's plain logic: languages, port names, stored values, menu rules, version texts.
-#include "app/ui/LanguageTable.h"
-#include "app/ui/MenuRules.h"
-#include "app/ui/PortNames.h"
-#include "app/ui/StoredSettings.h"
-#include "app/ui/StringTable.h"
+#include "app/InterfacePortNames.h"
+#include "app/LanguageTable.h"
+#include "app/MenuRules.h"
+#include "app/StoredSettings.h"
+#include "app/StringTable.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -11,6 +11,9 @@
 #include <string>
 
 using namespace marlinq::shell;
+using marlinq::AllEnglishTexts;
+using marlinq::EnglishText;
+using marlinq::NumberedText;
 
 namespace {
 

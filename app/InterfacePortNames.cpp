@@ -1,4 +1,4 @@
-#include "app/ui/PortNames.h"
+#include "app/InterfacePortNames.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/ui/MenuRules.h"
+#include "app/MenuRules.h"
 
 #include <array>
 

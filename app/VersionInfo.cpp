@@ -1,4 +1,4 @@
-#include "app/ui/VersionInfo.h"
+#include "app/VersionInfo.h"
 
 namespace marlinq::shell {
 

@@ -1,4 +1,4 @@
-#include "app/ui/LanguageTable.h"
+#include "app/LanguageTable.h"
 
 #include <array>
 #include <cctype>

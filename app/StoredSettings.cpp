@@ -1,4 +1,4 @@
-#include "app/ui/StoredSettings.h"
+#include "app/StoredSettings.h"
 
 namespace marlinq::shell {
 
