@@ -36,7 +36,7 @@ TEST(SettingPageList, PagesFollowThePrinterRecord) {
           P::QxOthers}},
         {"mobile printer",
          201,
-         u"KR-P420",
+         u"KR-M420",
          1,
          0,
          1,

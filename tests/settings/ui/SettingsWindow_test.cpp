@@ -41,7 +41,7 @@ TEST_F(SettingsWindowTest, ListsThePagesOfThePrinter) {
     const Case cases[] = {
         {101, u"KR-D420", 1, 0, {"Basic", "Advanced", "Language", "Others"}},
         {101, u"KR-M710_LABEL", 0, 1, {"Basic", "Advanced", "Language", "Power", "Emulation", "Others"}},
-        {201, u"KR-P420", 1, 0, {"Basic", "Advanced", "Language", "Power", "Others"}},
+        {201, u"KR-M420", 1, 0, {"Basic", "Advanced", "Language", "Power", "Others"}},
         {1, u"KR-T420", 1, 0, {"Language", "Printer Info"}},
     };
     for (const Case& c : cases) {
