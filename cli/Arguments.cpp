@@ -87,6 +87,15 @@ const std::vector<CommandSpec>& Commands() {
          0,
          2,
          true},
+        {"ports",
+         "ports [--kind usb|serial|bt|lpt|net|wifi] [--json]",
+         "Lists the ports a printer can be attached to: USB printers, serial, Bluetooth and parallel\n"
+         "ports (all four without --kind), or printers found on the network (net, wifi).\n",
+         {"--kind"},
+         {"--json"},
+         0,
+         0,
+         false},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

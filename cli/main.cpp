@@ -3,6 +3,7 @@
 #include "CliPrompts.h"
 #include "CommandsImpl.h"
 #include "Session.h"
+#include "app/PortProviders.h"
 #include "app/Prompts.h"
 #include "ports/PortListMng.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         }
         kvx::CPortListMng::Instance().SetLogLevel(level);
     }
+    marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
     cli::CliPrompts prompts;
     marlinq::ScopedPrompts promptScope(prompts);
     if (args.command == "identify")
@@ -44,5 +46,7 @@ int main(int argc, char** argv) {
         return cli::RunSettings(args);
     if (args.command == "info")
         return cli::RunInfo(args);
+    if (args.command == "ports")
+        return cli::RunPorts(args);
     return cli::RunCatalogue(args);
 }

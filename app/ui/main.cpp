@@ -1,9 +1,11 @@
 // marlinq: the desktop program.
+#include "app/PortProviders.h"
 #include "app/ui/LogicBackend.h"
 #include "app/ui/MarlinqApp.h"
 #include "app/ui/QtSettingsStore.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "ports/PortListMng.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(quietOption) || !options.screenshot.isEmpty())
         marlinq::ui::InstallPrompts(&streamPrompts);
 
+    marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
     marlinq::ui::QtSettingsStore store(marlinq::ui::QtSettingsStore::ProgramName());
     marlinq::ui::LogicBackend backend;
     CMarlinqApp marlinqApp(store, backend);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kvx {
+class CPortListMng;
+}
+
+namespace marlinq {
+
+// Installs, for every port kind this build can list, the provider that fills CPortListMng::GetPortList.
+// The desktop program and the command-line tool call it once at start, before any list is asked for.
+void InstallPortProviders(kvx::CPortListMng& manager);
+
+// One listed port as the command line and the main window show it. `name` is what a port name of
+// that kind accepts; the other fields are filled where the kind knows them.
+struct ListedPort {
+    int kind = 0;          // one kvx::PortKind bit
+    std::string name;      // "COM1", "USB01:", "LPT1", "192.168.0.20"
+    std::string device;    // device node or address behind the name
+    std::string vendorId;  // USB only, four hex digits
+    std::string productId; // USB only
+    std::string serial;    // USB only
+    std::string modelName; // from the catalogue where the kind tells the model
+};
+
+// The ports of the given kinds (bit values, see kvx::PortKind), in the order GetPortList gives them.
+std::vector<ListedPort> ListPorts(kvx::CPortListMng& manager, int kinds);
+
+} // namespace marlinq
