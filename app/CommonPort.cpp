@@ -2,6 +2,7 @@
 
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "foundation/CommandBuffer.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -78,6 +79,7 @@ bool CheckConnection() {
         port.lostReported = false;
         return true;
     }
+    TrafficWatch::NoteLost();
     // Report a loss once; later calls fail quietly until a check succeeds again.
     if (port.lostReported.exchange(true))
         return false;
@@ -96,7 +98,9 @@ int SendBytes(const std::uint8_t* data, int length) {
     CCommonPort& port = CCommonPort::Instance();
     if (!port.isOpen || !data || length <= 0)
         return 0;
-    return CurrentConnection().Write(data, length, port.portId);
+    const int written = CurrentConnection().Write(data, length, port.portId);
+    TrafficWatch::NoteWrite(length, written);
+    return written;
 }
 
 int SendCommandBuffer() {
@@ -109,7 +113,10 @@ int SendCommandBuffer() {
     const kvx::CKVXQueue& buffer = kvx::commandBuffer;
     if (buffer.Count() == 0)
         return 0;
-    return CurrentConnection().Write(buffer.Data(), static_cast<int>(buffer.Count()), port.portId);
+    const int length = static_cast<int>(buffer.Count());
+    const int written = CurrentConnection().Write(buffer.Data(), length, port.portId);
+    TrafficWatch::NoteWrite(length, written);
+    return written;
 }
 
 int SendSwitchSequence(const std::uint8_t* sequence) {
@@ -119,7 +126,9 @@ int SendSwitchSequence(const std::uint8_t* sequence) {
     CCommonPort& port = CCommonPort::Instance();
     if (!port.isOpen || !sequence)
         return 0;
-    return CurrentConnection().WriteControl(sequence, port.portId);
+    const int written = CurrentConnection().WriteControl(sequence, port.portId);
+    TrafficWatch::NoteWrite(5, written);
+    return written;
 }
 
 int ReadReply(kvx::CKVXQueue& queue) {
@@ -137,8 +146,10 @@ int QueryPrinter(const std::uint8_t* request, int requestLength, int minCount, s
     if (!CheckConnection())
         return 0;
     ParallelPause();
-    return ExchangeReply(request, requestLength, replyTimeout.load(), minCount, nullptr, 0, nullptr, 0, reply,
-                         replyCapacity);
+    const int stored = ExchangeReply(request, requestLength, replyTimeout.load(), minCount, nullptr, 0, nullptr,
+                                     0, reply, replyCapacity);
+    TrafficWatch::NoteReply(stored);
+    return stored;
 }
 
 kvx::XStringW QueryCommandBufferText(int timeout, const std::uint8_t* header, int headerLength,
@@ -153,6 +164,7 @@ kvx::XStringW QueryCommandBufferText(int timeout, const std::uint8_t* header, in
                                             kvx::commandBuffer.Data() + kvx::commandBuffer.Count());
     const int stored = ExchangeReply(request.data(), static_cast<int>(request.size()), timeout, 1, header,
                                      headerLength, terminator, terminatorLength, reply.data(), kCapacity);
+    TrafficWatch::NoteReply(stored);
     if (stored <= 0)
         return {};
     const auto end = std::find(reply.begin(), reply.begin() + stored, std::uint8_t{0});

@@ -1,5 +1,6 @@
 // The request/reply exchange every query of every tool goes through.
 #include "app/CommonPort.h"
+#include "app/TrafficWatch.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ int ExchangeReply(const std::uint8_t* request, int requestLength, int timeout, i
         c.Clear(portId);
     if (request && requestLength > 0) {
         const int written = port.isOpen ? c.Write(request, requestLength, portId) : 0;
+        TrafficWatch::NoteWrite(requestLength, written);
         if (written == 0)
             return -1;
     }

@@ -3,6 +3,7 @@
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "settings/QxSettingCommands.h"
 #include "settings/QxSettingExchange.h"
 #include "settings/SettingTexts.h"
@@ -60,9 +61,20 @@ char LanguageSetting::InterfaceDigit() {
     }
 }
 
-void LanguageSetting::Get() {
+bool LanguageSetting::Get() {
     codePageIndex = icsIndex = -1;
+    lock = false;
     WaitCursorScope wait;
+    TrafficWatch watch;
+    GetValues();
+    if (watch.Ok())
+        return true;
+    codePageIndex = icsIndex = -1;
+    lock = false;
+    return false;
+}
+
+void LanguageSetting::GetValues() {
     LabelModeScope wrap;
     std::uint8_t request[7] = {static_cast<std::uint8_t>(qx ? '*' : '^'),  'M', 'B', 'R', '1', ',',
                                static_cast<std::uint8_t>(InterfaceDigit())};
@@ -82,10 +94,16 @@ void LanguageSetting::Get() {
     icsIndex = InRange(ics, icsList.size());
 }
 
-bool LanguageSetting::Set() {
+PageOutcome LanguageSetting::Set() {
     if (codePageIndex < 0 || icsIndex < 0 || codePageIndex > 0xFF || icsIndex > 0xFF)
-        return false;
+        return PageOutcome::Refused;
     WaitCursorScope wait;
+    TrafficWatch watch;
+    SetValues();
+    return watch.Ok() && ConfirmPrinterAnswers() ? PageOutcome::Done : PageOutcome::LinkFailed;
+}
+
+void LanguageSetting::SetValues() {
     LabelModeScope wrap;
     const std::uint8_t lead = qx ? '*' : '^';
     int oldIcs = 0;
@@ -110,7 +128,6 @@ bool LanguageSetting::Set() {
     Send(apply3, 6);
     if (qx)
         QxLockSet(lock, kLockLanguage);
-    return true;
 }
 
 } // namespace marlinq

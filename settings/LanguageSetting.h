@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/PageOutcome.h"
+
 #include <string>
 #include <vector>
 
@@ -12,10 +14,11 @@ class LanguageSetting {
 public:
     LanguageSetting();
 
-    // Reads both indexes (and the lock on QX printers).
-    void Get();
+    // Reads both indexes (and the lock on QX printers). False, with both choices empty, when the
+    // printer did not answer.
+    bool Get();
     // Writes both indexes (and the lock). Refused, with nothing sent, while a choice is empty.
-    bool Set();
+    PageOutcome Set();
 
     // 1 serial and Bluetooth, 2 parallel and Ethernet, 3 USB.
     static char InterfaceDigit();
@@ -26,6 +29,10 @@ public:
     int codePageIndex = -1;
     int icsIndex = -1;
     bool lock = false;
+
+private:
+    void GetValues();
+    void SetValues();
 };
 
 } // namespace marlinq

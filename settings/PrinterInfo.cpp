@@ -4,6 +4,7 @@
 #include "app/Identify.h"
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "foundation/CommandBuffer.h"
 #include "platform/Clock.h"
 #include "settings/QxSettingCommands.h"
@@ -152,10 +153,14 @@ bool CPrinterInfoLogic::Get() {
     return lastAnswered;
 }
 
-void CPrinterInfoLogic::Reset(ResetKind kind) {
+bool CPrinterInfoLogic::Reset(ResetKind kind) {
     const std::uint8_t command[6] = {'*', 'M', 'B', 'Y', 0x0F, static_cast<std::uint8_t>(0x0C + kind)};
-    LabelModeScope wrap;
-    SendBytes(command, 6);
+    TrafficWatch watch;
+    {
+        LabelModeScope wrap;
+        SendBytes(command, 6);
+    }
+    return watch.Ok() && ConfirmPrinterAnswers();
 }
 
 bool CPrinterInfoLogic::SetUsbSerial(const std::string& digits) {

@@ -40,7 +40,7 @@ public:
 
     // Reads every value; shows 151 on success, 152 when the last counter gave nothing.
     bool Get();
-    void Reset(ResetKind kind);
+    bool Reset(ResetKind kind); // false when the printer did not get it
     // Sends the USB serial number; a number of the wrong length (or not all digits) shows 270 or 277
     // and sends nothing.
     bool SetUsbSerial(const std::string& digits);

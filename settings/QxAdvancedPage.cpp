@@ -2,6 +2,7 @@
 
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "platform/Clock.h"
 #include "settings/QxSettingCommands.h"
 #include "settings/QxSettingExchange.h"
@@ -11,8 +12,18 @@ namespace marlinq {
 
 QxAdvancedPage::QxAdvancedPage() : peelOffOffered(currentPrinter && currentPrinter->hasPeelOff == 1) {}
 
-void QxAdvancedPage::Read() {
+bool QxAdvancedPage::Read() {
     WaitCursorScope wait;
+    TrafficWatch watch;
+    ReadValues();
+    if (watch.Ok())
+        return true;
+    mediaHandling = kTearOff;
+    mediaFeed = kNoFeed;
+    return false;
+}
+
+void QxAdvancedPage::ReadValues() {
     LabelModeScope wrap;
     const std::string handling = QxTextQuery(kTextMediaHandling);
     if (handling == "C")
@@ -51,9 +62,13 @@ std::string QxAdvancedPage::BatchText() const {
     return batch.Text();
 }
 
-void QxAdvancedPage::Write() {
-    LabelModeScope wrap;
-    SettingBatch::SendText(BatchText());
+bool QxAdvancedPage::Write() {
+    TrafficWatch watch;
+    {
+        LabelModeScope wrap;
+        SettingBatch::SendText(BatchText());
+    }
+    return watch.Ok() && ConfirmPrinterAnswers();
 }
 
 } // namespace marlinq

@@ -16,10 +16,11 @@ public:
 
     QxAdvancedPage();
 
-    // Reads media handling and feed action; ticks their apply boxes.
-    void Read();
-    // Always sends a batch, even with nothing ticked.
-    void Write();
+    // Reads media handling and feed action; ticks their apply boxes. False, with the choices back to
+    // their defaults, when the printer did not answer.
+    bool Read();
+    // Always sends a batch, even with nothing ticked. False when it did not reach the printer.
+    bool Write();
     std::string BatchText() const;
 
     bool peelOffOffered = false; // "Peel Off" is a choice only on printers that can peel
@@ -28,6 +29,9 @@ public:
     int backfeed = kDefaultBackfeed;
     bool mirror = false;
     std::array<bool, 4> apply{false, false, true, false};
+
+private:
+    void ReadValues();
 };
 
 } // namespace marlinq

@@ -2,6 +2,7 @@
 
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "settings/QxSettingCommands.h"
 #include "settings/QxSettingExchange.h"
 #include "settings/SettingBatch.h"
@@ -61,9 +62,24 @@ void QxBasicPage::ReadOrientation() {
     }
 }
 
-void QxBasicPage::Read() {
+void QxBasicPage::ClearValues() {
+    width = height = tearOff = printOffset = 0;
+    orientation = speed = darkness = printMode = mediaType = -1;
+    lock.fill(false);
+}
+
+bool QxBasicPage::Read() {
     WaitCursorScope wait;
+    TrafficWatch watch;
     apply.fill(true);
+    ReadValues();
+    if (watch.Ok())
+        return true;
+    ClearValues();
+    return false;
+}
+
+void QxBasicPage::ReadValues() {
     LabelModeScope wrap;
     width = static_cast<float>(QxTextNumber(kTextLabelWidth));
     height = static_cast<float>(QxTextNumber(kTextLabelHeight));
@@ -149,17 +165,21 @@ std::string QxBasicPage::BatchText() const {
     return batch.Text();
 }
 
-void QxBasicPage::Write() {
-    LabelModeScope wrap;
-    for (int item : kLockItems)
-        QxLockSet(false, static_cast<std::uint8_t>(item));
-    if (!AnyTicked())
-        return;
-    SettingBatch::SendText(BatchText());
-    for (int item : kLockItems)
-        QxLockSet(lock[static_cast<std::size_t>(item)], static_cast<std::uint8_t>(item));
-    if (apply[Orientation] && UsesByteOrientation())
-        QxByteSet(kByteOrientation, orientation == kBottomToTop ? 1 : 0);
+bool QxBasicPage::Write() {
+    TrafficWatch watch;
+    {
+        LabelModeScope wrap;
+        for (int item : kLockItems)
+            QxLockSet(false, static_cast<std::uint8_t>(item));
+        if (AnyTicked()) {
+            SettingBatch::SendText(BatchText());
+            for (int item : kLockItems)
+                QxLockSet(lock[static_cast<std::size_t>(item)], static_cast<std::uint8_t>(item));
+            if (apply[Orientation] && UsesByteOrientation())
+                QxByteSet(kByteOrientation, orientation == kBottomToTop ? 1 : 0);
+        }
+    }
+    return watch.Ok() && ConfirmPrinterAnswers();
 }
 
 void QxBasicPage::SetUnit(int index) {

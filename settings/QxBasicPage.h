@@ -26,10 +26,14 @@ public:
     // Speed entries from the current printer's speed list.
     QxBasicPage();
 
-    // "Get From Printer": ticks every apply box, reads every value and the locks.
-    void Read();
-    // "Set to Printer": unlocks, writes the ticked values as one batch, locks, orientation byte.
-    void Write();
+    // "Get From Printer": ticks every apply box, reads every value and the locks. False, with every
+    // value cleared, when a query got no answer or the link failed.
+    bool Read();
+    // "Set to Printer": unlocks, writes the ticked values as one batch, locks, orientation byte. False
+    // when a write did not reach the printer or the printer stopped answering.
+    bool Write();
+    // Back to the values of a page that was never read.
+    void ClearValues();
     // The batch text for the ticked values (empty when nothing is ticked).
     std::string BatchText() const;
     // Switches the shown unit and converts the four lengths; an index outside 0-2 means dots.
@@ -47,6 +51,7 @@ public:
     int Dpi() const;
 
 private:
+    void ReadValues();
     void ReadOrientation();
 };
 

@@ -18,10 +18,11 @@ public:
         Declined,          // the operator answered No: nothing was sent
         SwitchedToLabel,   // show kSuccess; the window stays open
         SwitchedToReceipt, // show kSuccess and kAfterReboot; close the window and disconnect
+        LinkFailed,        // the switch did not reach the printer: report the port error
     };
 
-    // Reads the printer's emulation (this refreshes the printer record).
-    void Read();
+    // Reads the printer's emulation (this refreshes the printer record). False when the link failed.
+    bool Read();
     // Writes the chosen emulation. `confirm` answers kQuestion before a switch to the receipt emulation.
     template <typename Confirm> Outcome Write(Confirm&& confirm) {
         if (emulation == kReceipt && !confirm())

@@ -1,6 +1,7 @@
 #include "settings/QxPowerPage.h"
 
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "settings/QxSettingCommands.h"
 #include "settings/QxSettingExchange.h"
 
@@ -12,13 +13,21 @@ int FirstByte(const std::vector<std::uint8_t>& reply) {
 }
 } // namespace
 
-void QxPowerPage::Read() {
+bool QxPowerPage::Read() {
     WaitCursorScope wait;
-    LabelModeScope wrap;
-    powerOff = FirstByte(QxByteQuery(kBytePowerOffEnable)) == 1 ? kEnable : kDisable;
-    powerOffMinutes = DecodeWord(QxByteQuery(kBytePowerOffTime)) / 60;
-    powerSave = FirstByte(QxByteQuery(kBytePowerSaveEnable)) == 1 ? kEnable : kDisable;
-    powerSaveSeconds = FirstByte(QxByteQuery(kBytePowerSaveTime));
+    TrafficWatch watch;
+    {
+        LabelModeScope wrap;
+        powerOff = FirstByte(QxByteQuery(kBytePowerOffEnable)) == 1 ? kEnable : kDisable;
+        powerOffMinutes = DecodeWord(QxByteQuery(kBytePowerOffTime)) / 60;
+        powerSave = FirstByte(QxByteQuery(kBytePowerSaveEnable)) == 1 ? kEnable : kDisable;
+        powerSaveSeconds = FirstByte(QxByteQuery(kBytePowerSaveTime));
+    }
+    if (watch.Ok())
+        return true;
+    powerOff = powerSave = kDisable;
+    powerOffMinutes = powerSaveSeconds = 0;
+    return false;
 }
 
 bool QxPowerPage::InRange() const {
@@ -26,16 +35,19 @@ bool QxPowerPage::InRange() const {
            powerSaveSeconds >= kMinSaveSeconds && powerSaveSeconds <= kMaxSaveSeconds;
 }
 
-bool QxPowerPage::Write() {
+PageOutcome QxPowerPage::Write() {
     if (!InRange())
-        return false;
+        return PageOutcome::Refused;
     WaitCursorScope wait;
-    LabelModeScope wrap;
-    QxByteSet(kBytePowerOffEnable, powerOff == kEnable ? 1 : 0);
-    QxByteSet16(kBytePowerOffTime, static_cast<std::uint16_t>(powerOffMinutes * 60));
-    QxByteSet(kBytePowerSaveEnable, powerSave == kEnable ? 1 : 0);
-    QxByteSet(kBytePowerSaveTime, static_cast<std::uint8_t>(powerSaveSeconds));
-    return true;
+    TrafficWatch watch;
+    {
+        LabelModeScope wrap;
+        QxByteSet(kBytePowerOffEnable, powerOff == kEnable ? 1 : 0);
+        QxByteSet16(kBytePowerOffTime, static_cast<std::uint16_t>(powerOffMinutes * 60));
+        QxByteSet(kBytePowerSaveEnable, powerSave == kEnable ? 1 : 0);
+        QxByteSet(kBytePowerSaveTime, static_cast<std::uint8_t>(powerSaveSeconds));
+    }
+    return watch.Ok() && ConfirmPrinterAnswers() ? PageOutcome::Done : PageOutcome::LinkFailed;
 }
 
 } // namespace marlinq

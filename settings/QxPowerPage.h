@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/PageOutcome.h"
+
 namespace marlinq {
 
 // State and printer traffic of the QX "Power" page: power-off and power-save timers.
@@ -9,9 +11,10 @@ public:
     static constexpr int kMinOffMinutes = 1, kMaxOffMinutes = 90;
     static constexpr int kMinSaveSeconds = 10, kMaxSaveSeconds = 255;
 
-    void Read();
-    // Sends nothing and returns false when a time is out of range.
-    bool Write();
+    // False, with the values cleared, when the printer did not answer.
+    bool Read();
+    // Sends nothing and returns Refused when a time is out of range.
+    PageOutcome Write();
     bool InRange() const;
 
     int powerOff = kDisable;

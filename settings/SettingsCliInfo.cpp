@@ -1,5 +1,6 @@
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
+#include "app/TrafficWatch.h"
 #include "settings/PrinterInfo.h"
 #include "settings/SettingTexts.h"
 #include "settings/SettingsCli.h"
@@ -7,12 +8,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 namespace marlinq {
 
 namespace {
 
-enum Status { kOk = 0, kFailed = 1, kUsage = 2 };
+enum Status { kOk = 0, kFailed = 1, kUsage = 2, kLinkFailed = 3 };
 
 std::string Shown(const std::string& reply) {
     std::string text = ReplyForDisplay(reply);
@@ -51,10 +53,33 @@ int CheckInfoCommand(const std::vector<std::string>& words, std::string& error) 
     return kUsage;
 }
 
+namespace {
+
+int RunInfoChecked(const std::vector<std::string>& words, const SettingsCliOptions& options,
+                   std::ostream& out, std::string& error);
+
+} // namespace
+
 int RunInfoCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
                    std::ostream& out, std::string& error) {
     if (const int status = CheckInfoCommand(words, error); status != kOk)
         return status;
+    TrafficWatch watch;
+    std::ostringstream page;
+    const int status = RunInfoChecked(words, options, page, error);
+    if (!watch.Ok()) {
+        // Nothing is shown that the printer did not say.
+        error = watch.Reason();
+        return kLinkFailed;
+    }
+    out << page.str();
+    return status;
+}
+
+namespace {
+
+int RunInfoChecked(const std::vector<std::string>& words, const SettingsCliOptions& options,
+                   std::ostream& out, std::string& error) {
     const bool tago = currentPrinter && currentPrinter->family == 1;
     if (!words.empty() && tago) {
         error = "counter resets and the USB serial number belong to QX printers";
@@ -95,10 +120,10 @@ int RunInfoCommand(const std::vector<std::string>& words, const SettingsCliOptio
             v.Add("emulation", WithoutDoubledAmpersands(page.emulation));
     }
     out << v.Text(options.json);
-    if (CCommonPort::Instance().lostReported.load())
-        error = "the connection to the printer was lost";
     return ok ? kOk : kFailed;
 }
+
+} // namespace
 
 std::string SettingsCliHelp() {
     return "Pages and their keys (lengths take 406, 2in or 50.8mm):\n"

@@ -1,5 +1,6 @@
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
+#include "app/TrafficWatch.h"
 #include "settings/LanguageSetting.h"
 #include "settings/MeasureUnit.h"
 #include "settings/QxAdvancedPage.h"
@@ -23,7 +24,7 @@ using cli_values::ParseFlag;
 
 namespace {
 
-enum Status { kOk = 0, kFailed = 1, kUsage = 2 };
+enum Status { kOk = 0, kFailed = 1, kUsage = 2, kLinkFailed = 3 };
 
 std::string Choice(const std::vector<const char*>& words, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < words.size()
@@ -53,7 +54,8 @@ bool IsQx() {
 int GetBasic(const SettingsCliOptions& options, std::ostream& out) {
     QxBasicPage page;
     page.SetUnit(static_cast<int>(UnitNamed(options.unit)));
-    page.Read();
+    if (!page.Read())
+        return kLinkFailed;
     NamedValues v;
     v.Add("unit", UnitWord(page.unit));
     v.Add("width", FormatLength(page.width, page.unit));
@@ -128,13 +130,13 @@ int SetBasic(const Assignments& assignments, std::string& error) {
                     page.lock[static_cast<std::size_t>(k.item)] = flag;
         }
     }
-    page.Write();
-    return kOk;
+    return page.Write() ? kOk : kLinkFailed;
 }
 
 int GetAdvanced(const SettingsCliOptions& options, std::ostream& out) {
     QxAdvancedPage page;
-    page.Read();
+    if (!page.Read())
+        return kLinkFailed;
     NamedValues v;
     v.Add("handling", Choice(cli_values::kHandlingWords, page.mediaHandling));
     v.Add("feed", Choice(cli_values::kFeedWords, page.mediaFeed));
@@ -158,13 +160,13 @@ int SetAdvanced(const Assignments& assignments) {
             page.apply[QxAdvancedPage::Mirror] = true;
         }
     }
-    page.Write();
-    return kOk;
+    return page.Write() ? kOk : kLinkFailed;
 }
 
 int GetEmulation(const SettingsCliOptions& options, std::ostream& out) {
     QxEmulationPage page;
-    page.Read();
+    if (!page.Read())
+        return kLinkFailed;
     NamedValues v;
     v.Add("emulation", Choice(cli_values::kEmulationWords, page.emulation));
     out << v.Text(options.json);
@@ -177,6 +179,8 @@ int SetEmulation(const Assignments& assignments, const SettingsCliOptions& optio
     const auto outcome = page.Write([&] { return options.yes; });
     if (outcome == QxEmulationPage::Outcome::Declined)
         return kFailed;
+    if (outcome == QxEmulationPage::Outcome::LinkFailed)
+        return kLinkFailed;
     out << QxEmulationPage::kSuccess << "\n";
     if (outcome == QxEmulationPage::Outcome::SwitchedToReceipt)
         out << QxEmulationPage::kAfterReboot << "\n";
@@ -192,7 +196,8 @@ void PowerValues(const QxPowerPage& page, NamedValues& v) {
 
 int GetPower(const SettingsCliOptions& options, std::ostream& out) {
     QxPowerPage page;
-    page.Read();
+    if (!page.Read())
+        return kLinkFailed;
     NamedValues v;
     PowerValues(page, v);
     out << v.Text(options.json);
@@ -202,7 +207,8 @@ int GetPower(const SettingsCliOptions& options, std::ostream& out) {
 int SetPower(const Assignments& assignments, std::string& error) {
     // The page writes all four values: the ones not named keep what the printer has.
     QxPowerPage page;
-    page.Read();
+    if (!page.Read())
+        return kLinkFailed;
     for (const auto& [key, value] : assignments) {
         if (key == "poweroff")
             page.powerOff = ChoiceIndex(cli_values::kEnableWords, value);
@@ -213,7 +219,10 @@ int SetPower(const Assignments& assignments, std::string& error) {
         else if (key == "powersave.time")
             page.powerSaveSeconds = std::stoi(value);
     }
-    if (!page.Write()) {
+    const PageOutcome outcome = page.Write();
+    if (outcome == PageOutcome::LinkFailed)
+        return kLinkFailed;
+    if (outcome == PageOutcome::Refused) {
         error = "the printer's other power time is out of range (poweroff.time 1-90, powersave.time 10-255); "
                 "name both times; nothing was sent";
         return kFailed;
@@ -237,7 +246,8 @@ void LanguageValues(const LanguageSetting& page, NamedValues& v) {
 
 int GetLanguage(const SettingsCliOptions& options, std::ostream& out) {
     LanguageSetting page;
-    page.Get();
+    if (!page.Get())
+        return kLinkFailed;
     NamedValues v;
     LanguageValues(page, v);
     out << v.Text(options.json);
@@ -259,7 +269,8 @@ int SetLanguage(const Assignments& assignments, std::string& error) {
             return kUsage;
         }
     }
-    page.Get();
+    if (!page.Get())
+        return kLinkFailed;
     for (const auto& [key, value] : assignments) {
         bool flag = false;
         if (key == "codepage")
@@ -269,7 +280,10 @@ int SetLanguage(const Assignments& assignments, std::string& error) {
         else if (ParseFlag(value, flag))
             page.lock = flag;
     }
-    if (!page.Set()) {
+    const PageOutcome outcome = page.Set();
+    if (outcome == PageOutcome::LinkFailed)
+        return kLinkFailed;
+    if (outcome == PageOutcome::Refused) {
         error = "the printer's current code page or character set is none of the list; name both";
         return kFailed;
     }
@@ -305,11 +319,11 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
 
 int RunSettingsCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
                        std::ostream& out, std::string& error) {
+    TrafficWatch watch;
     const int status = RunChecked(words, options, out, error);
-    // A page goes on quietly after a lost link (its values read as 0); the command line must not.
-    if (status == kOk && CCommonPort::Instance().lostReported.load()) {
-        error = "the connection to the printer was lost";
-        return kFailed;
+    if (status == kLinkFailed || (status == kOk && !watch.Ok())) {
+        error = watch.Ok() ? "the printer stopped answering" : watch.Reason();
+        return kLinkFailed;
     }
     return status;
 }

@@ -1,5 +1,6 @@
 #include "settings/ui/LanguageSettingTab.h"
 
+#include "app/TrafficWatch.h"
 #include "app/ui/UiText.h"
 #include "settings/ui/UserSettingDialog.h"
 
@@ -62,7 +63,8 @@ CLanguageSetting::CLanguageSetting(QWidget* parent) : QWidget(parent) {
 }
 
 void CLanguageSetting::OnGet() {
-    m_page.Get();
+    if (!m_page.Get())
+        marlinq::ReportLinkFailure();
     m_codePage->setEnabled(true);
     m_ics->setEnabled(true);
     m_set->setEnabled(true);
@@ -75,7 +77,8 @@ void CLanguageSetting::OnSet() {
     m_page.codePageIndex = m_codePage->currentIndex();
     m_page.icsIndex = m_ics->currentIndex();
     m_page.lock = m_lock->isChecked();
-    m_page.Set();
+    if (m_page.Set() == marlinq::PageOutcome::LinkFailed)
+        marlinq::ReportLinkFailure();
 }
 
 static const marlinq::ui::SettingPageRegistration kRegistration(marlinq::SettingPage::Language,

@@ -1,5 +1,6 @@
 #include "settings/ui/PrinterInfoTab.h"
 
+#include "app/TrafficWatch.h"
 #include "app/ui/UiText.h"
 #include "settings/SettingTexts.h"
 #include "settings/ui/UserSettingDialog.h"
@@ -68,7 +69,10 @@ CPrinterInfo::CPrinterInfo(QWidget* parent) : QWidget(parent) {
                                  : UiText(caption);
         auto* button = new QPushButton(text, this);
         button->setObjectName(QStringLiteral("reset%1").arg(column++));
-        connect(button, &QPushButton::clicked, this, [this, k = kind] { m_page.Reset(k); });
+        connect(button, &QPushButton::clicked, this, [this, k = kind] {
+            if (!m_page.Reset(k))
+                marlinq::ReportLinkFailure();
+        });
         resetRow->addWidget(button);
     }
     grid->addLayout(resetRow, 9, 0, 1, 2);

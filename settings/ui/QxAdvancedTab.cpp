@@ -1,5 +1,6 @@
 #include "settings/ui/QxAdvancedTab.h"
 
+#include "app/TrafficWatch.h"
 #include "app/ui/UiText.h"
 #include "settings/ui/UserSettingDialog.h"
 
@@ -83,7 +84,8 @@ void CUserSetting_QX_AdvancedTab::ShowValues() {
 
 void CUserSetting_QX_AdvancedTab::OnGetFromPrinter() {
     TakeControls();
-    m_page.Read();
+    if (!m_page.Read())
+        marlinq::ReportLinkFailure();
     ShowValues();
     for (std::size_t i : {std::size_t{QxAdvancedPage::MediaHandling}, std::size_t{QxAdvancedPage::MediaFeed}})
         m_apply[i]->setEnabled(true);
@@ -94,7 +96,8 @@ void CUserSetting_QX_AdvancedTab::OnGetFromPrinter() {
 
 void CUserSetting_QX_AdvancedTab::OnSetToPrinter() {
     TakeControls();
-    m_page.Write();
+    if (!m_page.Write())
+        marlinq::ReportLinkFailure();
     ShowValues();
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ui/QxBasicTab.h"
 
+#include "app/TrafficWatch.h"
 #include "app/ui/UiText.h"
 #include "settings/ui/NumericKeyFilter.h"
 #include "settings/ui/UserSettingDialog.h"
@@ -196,7 +197,8 @@ void CUserSetting_QX_BasicTab::ShowValues() {
 
 void CUserSetting_QX_BasicTab::OnGetFromPrinter() {
     TakeControls();
-    m_page.Read();
+    if (!m_page.Read())
+        marlinq::ReportLinkFailure();
     ShowValues();
     m_set->setEnabled(true);
     m_unit->setEnabled(true);
@@ -204,7 +206,8 @@ void CUserSetting_QX_BasicTab::OnGetFromPrinter() {
 
 void CUserSetting_QX_BasicTab::OnSetToPrinter() {
     TakeControls();
-    m_page.Write();
+    if (!m_page.Write())
+        marlinq::ReportLinkFailure();
     ShowValues();
 }
 

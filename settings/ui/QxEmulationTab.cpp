@@ -1,6 +1,7 @@
 #include "settings/ui/QxEmulationTab.h"
 
 #include "app/CommonPort.h"
+#include "app/TrafficWatch.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 #include "settings/ui/UserSettingDialog.h"
@@ -36,7 +37,8 @@ CUserSetting_QX_EmulationTab::CUserSetting_QX_EmulationTab(QWidget* parent) : QW
 }
 
 void CUserSetting_QX_EmulationTab::OnGetFromPrinter() {
-    m_page.Read();
+    if (!m_page.Read())
+        marlinq::ReportLinkFailure();
     m_emulation->setCurrentIndex(m_page.emulation);
     m_emulation->setEnabled(true);
     m_set->setEnabled(true);
@@ -50,6 +52,10 @@ void CUserSetting_QX_EmulationTab::OnSetToPrinter() {
     });
     if (outcome == QxEmulationPage::Outcome::Declined)
         return;
+    if (outcome == QxEmulationPage::Outcome::LinkFailed) {
+        marlinq::ReportLinkFailure();
+        return;
+    }
     QString text = UiText(QxEmulationPage::kSuccess);
     if (outcome == QxEmulationPage::Outcome::SwitchedToReceipt)
         text += QLatin1Char('\n') + UiText(QxEmulationPage::kAfterReboot);

@@ -1,5 +1,6 @@
 #include "settings/ui/QxPowerTab.h"
 
+#include "app/TrafficWatch.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 #include "settings/ui/UserSettingDialog.h"
@@ -71,7 +72,8 @@ UserSetting_QX_PowerTab::UserSetting_QX_PowerTab(QWidget* parent) : QWidget(pare
 }
 
 void UserSetting_QX_PowerTab::OnGetFromPrinter() {
-    m_page.Read();
+    if (!m_page.Read())
+        marlinq::ReportLinkFailure();
     m_powerOff->setCurrentIndex(m_page.powerOff);
     m_powerSave->setCurrentIndex(m_page.powerSave);
     m_offMinutes->setText(QString::number(m_page.powerOffMinutes));
@@ -91,7 +93,8 @@ void UserSetting_QX_PowerTab::OnSetToPrinter() {
     m_page.powerSave = m_powerSave->currentIndex();
     m_page.powerOffMinutes = minutes;
     m_page.powerSaveSeconds = seconds;
-    m_page.Write();
+    if (m_page.Write() == marlinq::PageOutcome::LinkFailed)
+        marlinq::ReportLinkFailure();
 }
 
 static const marlinq::ui::SettingPageRegistration

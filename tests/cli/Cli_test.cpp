@@ -1,6 +1,7 @@
 // marlinq-cli run as a user runs it, against the emulator program on a local port.
 #include "Subprocess.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -157,6 +158,46 @@ TEST(CliFailures, ExitStatusAndMessage) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+// The printer answers N commands and then drops the link, for every N from the first command of
+// the connect to past the last one of the page. Until the printer has seen every command the command
+// line sends, it must fail with a reason, never exit 0 or print values it did not get.
+void ExpectLinkLossFailsAtEveryStep(const std::vector<std::string>& words) {
+    std::vector<std::string> cliArgs = {"--port", "", "settings"};
+    cliArgs.insert(cliArgs.end(), words.begin(), words.end());
+    TempDir dir;
+    const std::string commands = dir.Path() + "/commands.txt";
+    std::size_t commandCount = 0;
+    {
+        SimProcess clean({"--family", "101", "--record-commands", commands});
+        ASSERT_TRUE(clean.Started()) << clean.StartError();
+        cliArgs[1] = clean.PortArg();
+        const RunResult r = Cli(cliArgs);
+        ASSERT_EQ(r.status, 0) << r.err;
+        clean.StopAndRecord();
+        const std::string lines = ReadFile(commands);
+        commandCount = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    }
+    ASSERT_GT(commandCount, 3u);
+    for (std::size_t n = 0; n < commandCount; ++n) {
+        SCOPED_TRACE("offline-after:" + std::to_string(n));
+        SimProcess sim({"--family", "101", "--fault", "offline-after:" + std::to_string(n)});
+        ASSERT_TRUE(sim.Started()) << sim.StartError();
+        cliArgs[1] = sim.PortArg();
+        const RunResult r = Cli(cliArgs);
+        EXPECT_EQ(r.status, 3) << r.out << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("marlinq-cli: "), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliLinkLoss, BasicReadFailsAtEveryStep) {
+    ExpectLinkLossFailsAtEveryStep({"get", "basic"});
+}
+
+TEST(CliLinkLoss, BasicWriteFailsAtEveryStep) {
+    ExpectLinkLossFailsAtEveryStep({"set", "basic", "darkness=9"});
 }
 
 TEST(CliHelp, EveryCommandHasItsHelp) {

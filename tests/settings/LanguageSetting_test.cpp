@@ -62,7 +62,8 @@ TEST_F(LanguageSettingTest, TagoSetKeepsThePrintersUpperIcsBits) {
     fake.ExpectWriteBytes(Cat(B("^MBA"), {0x01, '\r'}));
     fake.ExpectWriteBytes(Cat(B("^MBS3,"), {0xA4}));
     fake.ExpectWriteBytes(Cat(B("^MBA"), {0x03, '\r'}));
-    EXPECT_TRUE(page.Set());
+    ExpectConfirm();
+    EXPECT_EQ(page.Set(), PageOutcome::Done);
     EXPECT_TRUE(fake.ScriptDone());
 }
 
@@ -76,7 +77,7 @@ TEST_F(LanguageSettingTest, QxGetReadsTheLockAndSetGuardsWithItEight) {
     EXPECT_EQ(page.codePageIndex, 6);
     EXPECT_EQ(page.icsIndex, -1);
     EXPECT_TRUE(page.lock);
-    EXPECT_FALSE(page.Set()); // nothing chosen for the ICS: nothing sent
+    EXPECT_EQ(page.Set(), PageOutcome::Refused); // nothing chosen for the ICS: nothing sent
     EXPECT_EQ(fake.Writes().size(), 3u);
 
     page.icsIndex = 13;
@@ -86,22 +87,42 @@ TEST_F(LanguageSettingTest, QxGetReadsTheLockAndSetGuardsWithItEight) {
     fake.ExpectWriteBytes(Cat(B("*MBS3,"), {13}));
     fake.ExpectWriteBytes(Cat(B("*MBA"), {0x03, '\r'}));
     fake.ExpectWriteBytes(H("1B 1C 1F 01 08"));
-    EXPECT_TRUE(page.Set());
+    ExpectConfirm();
+    EXPECT_EQ(page.Set(), PageOutcome::Done);
     EXPECT_TRUE(fake.ScriptDone());
 }
 
 TEST_F(LanguageSettingTest, QxLockBitAndShortReplies) {
-    const std::pair<Bytes, bool> cases[] = {
-        {B("xx\x07\x30"), false}, {B("xx\x08"), true}, {B("xx"), false}, {Bytes{}, false}};
+    const std::pair<Bytes, bool> cases[] = {{B("xx\x07\x30"), false}, {B("xx\x08"), true}, {B("xx"), false}};
     for (const auto& [reply, locked] : cases) {
         LanguageSetting page;
         page.lock = !locked;
-        fake.ExpectWrite("*MBR1,2");
-        fake.ExpectWrite("*MBR3,2");
+        fake.ExpectWrite("*MBR1,2").ReplyBytes({0x00});
+        fake.ExpectWrite("*MBR3,2").ReplyBytes({0x01});
         fake.ExpectWriteBytes(H("1B 1C 2F 00")).ReplyBytes(reply);
-        page.Get();
+        EXPECT_TRUE(page.Get());
         EXPECT_EQ(page.lock, locked) << HexDump(reply);
-        EXPECT_EQ(page.codePageIndex, 0); // no reply reads as entry 0
+        EXPECT_EQ(page.codePageIndex, 0);
+    }
+}
+
+TEST_F(LanguageSettingTest, AnUnansweredQueryClearsThePageInsteadOfReadingEntryZero) {
+    for (int silent = 0; silent < 3; ++silent) {
+        LanguageSetting page;
+        auto& cp = fake.ExpectWrite("*MBR1,2");
+        auto& ics = fake.ExpectWrite("*MBR3,2");
+        auto& lockQuery = fake.ExpectWriteBytes(H("1B 1C 2F 00"));
+        if (silent != 0)
+            cp.ReplyBytes({0x02});
+        if (silent != 1)
+            ics.ReplyBytes({0x03});
+        if (silent != 2)
+            lockQuery.Reply("xx\x08");
+        EXPECT_FALSE(page.Get()) << silent;
+        EXPECT_EQ(page.codePageIndex, -1);
+        EXPECT_EQ(page.icsIndex, -1);
+        EXPECT_FALSE(page.lock);
+        EXPECT_TRUE(fake.ScriptDone());
     }
 }
 

@@ -78,7 +78,8 @@ TEST_F(PrinterInfoTest, CounterResetsAreSixBytes) {
         ExpectSwitch(0);
         fake.ExpectWriteBytes(Cat(B("*MBY"), {0x0F, last}));
         ExpectSwitch(1);
-        page.Reset(kind);
+        ExpectConfirm();
+        EXPECT_TRUE(page.Reset(kind));
     }
     EXPECT_TRUE(fake.ScriptDone());
     EXPECT_TRUE(prompts.Messages().empty());

@@ -41,16 +41,18 @@ TEST_F(QxBasicPageTest, WritesOnlyTheTickedValuesBetweenUnlocksAndLocks) {
     ExpectUnlocks(fake);
     fake.ExpectWrite("~SD08\r\n^XA\r\n^MD0\r\n^PW812\r\n^XZ\r\n^XA^JUS^XZ\r\n");
     ExpectLocks(fake, page.lock);
-    page.Write();
+    ExpectConfirm();
+    EXPECT_TRUE(page.Write());
     EXPECT_TRUE(fake.ScriptDone());
 }
 
 TEST_F(QxBasicPageTest, NothingTickedSendsOnlyTheUnlocks) {
     QxBasicPage page;
     ExpectUnlocks(fake);
-    page.Write();
+    ExpectConfirm();
+    EXPECT_TRUE(page.Write());
     EXPECT_TRUE(fake.ScriptDone());
-    EXPECT_EQ(fake.Writes().size(), 6u);
+    EXPECT_EQ(fake.Writes().size(), 7u); // the unlocks, then the status probe
 }
 
 TEST_F(QxBasicPageTest, EveryTickedValueEntersTheBatchInItsOrder) {
@@ -77,7 +79,8 @@ TEST_F(QxBasicPageTest, EveryTickedValueEntersTheBatchInItsOrder) {
     ExpectUnlocks(fake);
     fake.ExpectWrite(page.BatchText());
     ExpectLocks(fake, page.lock);
-    page.Write();
+    ExpectConfirm();
+    EXPECT_TRUE(page.Write());
     EXPECT_EQ(fake.Writes()[8].bytes, H("1B1C1F0101")); // speed locked, after label parameters
 }
 
@@ -152,13 +155,13 @@ TEST_F(QxBasicPageTest, BadRepliesLeaveChoicesAndReadNumbersAsZero) {
     QxBasicPage page;
     ScriptRead("4", "12");
     page.Read();
-    ExpectText(1, "");
+    ExpectText(1, std::string_view("\0", 1)); // an empty text
     ExpectText(2, "abc");
     ExpectText(3, "X");
     ExpectText(5, "4");
     ExpectText(6, "31");
     ExpectText(7, "TT");
-    ExpectText(8, "");
+    ExpectText(8, std::string_view("\0", 1));
     ExpectText(9, std::string(300, '7')); // longer than any reply buffer
     ExpectText(10, "-");
     fake.ExpectWriteBytes({0x1B, 0x1C, 0x2F}).Reply("x");
@@ -211,7 +214,8 @@ TEST_F(QxBasicPageTest, MobilePrinterInReceiptEmulationIsWrappedAndUsesTheOrient
     ExpectLocks(fake, page.lock);
     fake.ExpectWriteBytes(H("1B 19 19 23 01"));
     ExpectSwitch(1);
-    page.Write();
+    ExpectConfirm();
+    EXPECT_TRUE(page.Write());
     EXPECT_TRUE(fake.ScriptDone());
     EXPECT_EQ(clock.Pauses().front(), 200);
     EXPECT_EQ(clock.Pauses()[1], 500);
@@ -237,24 +241,63 @@ TEST_F(QxBasicPageTest, OrientationByPrinterKind) {
         ExpectLocks(fake, page.lock);
         if (c.byteQuery)
             fake.ExpectWriteBytes(H("1B 19 19 23 00"));
-        page.Write();
+        ExpectConfirm();
+        EXPECT_TRUE(page.Write());
         EXPECT_TRUE(fake.ScriptDone());
     }
 }
 
-TEST_F(QxBasicPageTest, LostConnectionMidReadReportsOnceAndReadsZeros) {
+TEST_F(QxBasicPageTest, LostConnectionMidReadReportsOnceAndClearsThePage) {
     QxBasicPage page;
     page.width = 55;
+    page.darkness = 4;
     ExpectText(1, "812");
     fake.ExpectWriteBytes({0x1B, 0x1C, 0x3F, 2}).ThenDisconnect();
-    page.Read();
+    EXPECT_FALSE(page.Read());
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
     EXPECT_EQ(windowsClosed, 1);
     EXPECT_EQ(disconnects, 1);
-    EXPECT_FLOAT_EQ(page.width, 812);
+    EXPECT_FLOAT_EQ(page.width, 0); // what was read before the loss is not shown either
+    EXPECT_EQ(page.darkness, -1);
     EXPECT_FLOAT_EQ(page.height, 0);
     EXPECT_FLOAT_EQ(page.tearOff, 0);
     EXPECT_EQ(fake.Writes().size(), 2u); // nothing more was even tried
+}
+
+TEST_F(QxBasicPageTest, ASilentPrinterFailsTheReadAndTheWrite) {
+    QxBasicPage page;
+    // Each query in turn goes unanswered while the link stays up: no made-up zeros.
+    for (int silent = 0; silent < 10; ++silent) {
+        page.width = 55;
+        page.darkness = 4;
+        const std::uint8_t items[] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
+        const char* replies[] = {"812", "1218", "B", "4", "12", "D", "M", "-24", "+10"};
+        for (int i = 0; i < 9; ++i)
+            ExpectText(items[i], i == silent ? "" : replies[i]);
+        auto& lockQuery = fake.ExpectWriteBytes({0x1B, 0x1C, 0x2F});
+        if (silent != 9)
+            lockQuery.Reply("xx00");
+        EXPECT_FALSE(page.Read()) << silent;
+        EXPECT_FLOAT_EQ(page.width, 0);
+        EXPECT_EQ(page.darkness, -1);
+        EXPECT_TRUE(fake.ScriptDone());
+    }
+    EXPECT_TRUE(prompts.Messages().empty()); // the window reports it, not the page
+
+    // A write the port did not take whole, and a write after which the printer stays silent.
+    page.apply.fill(false);
+    page.apply[QxBasicPage::Darkness] = true;
+    page.darkness = 9;
+    ExpectUnlocks(fake);
+    fake.ExpectWrite("~SD09\r\n^XA\r\n^MD0\r\n^XZ\r\n^XA^JUS^XZ\r\n").FailWrite();
+    ExpectLocks(fake, page.lock);
+    EXPECT_FALSE(page.Write()); // no probe: the failure is already known
+    ExpectUnlocks(fake);
+    fake.ExpectWrite("~SD09\r\n^XA\r\n^MD0\r\n^XZ\r\n^XA^JUS^XZ\r\n");
+    ExpectLocks(fake, page.lock);
+    fake.ExpectWrite("^cp\r\n");
+    EXPECT_FALSE(page.Write());
+    EXPECT_TRUE(fake.ScriptDone());
 }
 
 TEST_F(QxBasicPageTest, UnitChangesConvertTheShownLengths) {

@@ -23,17 +23,17 @@ TEST_F(QxAdvancedPageTest, ReadsHandlingAndFeedThenPauses) {
         {"P", "C", true, QxAdvancedPage::kPeelOff, QxAdvancedPage::kCalibrate},
         {"P", "L", false, QxAdvancedPage::kTearOff, QxAdvancedPage::kSetLength}, // no peel-off entry
         {"Z", "N", false, QxAdvancedPage::kTearOff, QxAdvancedPage::kNoFeed},
-        {"", "?", false, QxAdvancedPage::kTearOff, QxAdvancedPage::kCalibrate}, // feed left as it was
+        {"\0", "?", false, QxAdvancedPage::kTearOff, QxAdvancedPage::kCalibrate}, // feed left as it was
     };
     for (const Case& c : cases) {
         currentPrinter->hasPeelOff = c.peelOff ? 1 : 0;
         QxAdvancedPage page;
         page.mediaHandling = QxAdvancedPage::kCutter;
         page.mediaFeed = QxAdvancedPage::kCalibrate;
-        ExpectText(12, c.handling);
+        ExpectText(12, c.handling[0] ? std::string_view(c.handling) : std::string_view("\0", 1));
         ExpectText(14, c.feed);
         clock.ClearPauses();
-        page.Read();
+        EXPECT_TRUE(page.Read());
         EXPECT_TRUE(fake.ScriptDone());
         EXPECT_EQ(page.mediaHandling, c.expectedHandling) << c.handling;
         EXPECT_EQ(page.mediaFeed, c.expectedFeed) << c.feed;
@@ -47,7 +47,8 @@ TEST_F(QxAdvancedPageTest, AlwaysSendsItsBatch) {
     QxAdvancedPage page;
     page.apply.fill(false);
     fake.ExpectWrite("^XA\r\n^XZ\r\n^XA^JUS^XZ\r\n");
-    page.Write();
+    ExpectConfirm();
+    EXPECT_TRUE(page.Write());
 
     struct Case {
         int handling, feed;
@@ -91,14 +92,15 @@ TEST_F(QxPowerPageTest, ReadsTimersAndRoundsMinutesDown) {
     EXPECT_EQ(page.powerSave, QxPowerPage::kDisable);
     EXPECT_EQ(page.powerSaveSeconds, 60);
 
+    // Unanswered queries fail the read: nothing the printer did not say is shown.
     ExpectByteQuery(0x13, {});
     ExpectByteQuery(0x14, {});
     ExpectByteQuery(0x15, {0x01});
     ExpectByteQuery(0x16, {});
-    page.Read();
+    EXPECT_FALSE(page.Read());
     EXPECT_EQ(page.powerOff, QxPowerPage::kDisable);
     EXPECT_EQ(page.powerOffMinutes, 0);
-    EXPECT_EQ(page.powerSave, QxPowerPage::kEnable);
+    EXPECT_EQ(page.powerSave, QxPowerPage::kDisable);
     EXPECT_EQ(page.powerSaveSeconds, 0);
 }
 
@@ -115,7 +117,8 @@ TEST_F(QxPowerPageTest, WritesTheFourBytesInsideTheWrap) {
     fake.ExpectWriteBytes(H("1B 19 19 15 00"));
     fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
     ExpectSwitch(1);
-    EXPECT_TRUE(page.Write());
+    ExpectConfirm();
+    EXPECT_EQ(page.Write(), PageOutcome::Done);
     EXPECT_TRUE(fake.ScriptDone());
 }
 
@@ -140,10 +143,13 @@ TEST_F(QxPowerPageTest, TimesOutOfRangeSendNothing) {
                 else
                     fake.ExpectWriteBytes({0x1B, 0x19, 0x19, code, v});
             }
-        EXPECT_EQ(page.Write(), c.sent) << c.minutes << " min, " << c.seconds << " s";
+        if (c.sent)
+            ExpectConfirm();
+        EXPECT_EQ(page.Write(), c.sent ? PageOutcome::Done : PageOutcome::Refused)
+            << c.minutes << " min, " << c.seconds << " s";
         EXPECT_TRUE(fake.ScriptDone());
     }
-    EXPECT_EQ(fake.Writes().size(), 8u);
+    EXPECT_EQ(fake.Writes().size(), 10u);
 }
 
 TEST_F(QxEmulationPageTest, ReadsTheEmulationByte) {
@@ -163,6 +169,7 @@ TEST_F(QxEmulationPageTest, LabelSwitchIsSentWithoutAQuestion) {
     QxEmulationPage page;
     page.emulation = QxEmulationPage::kLabel;
     fake.ExpectWriteBytes(H("1B 19 19 50 00"));
+    ExpectConfirm();
     int asked = 0;
     EXPECT_EQ(page.Write([&] { return ++asked > 0; }), QxEmulationPage::Outcome::SwitchedToLabel);
     EXPECT_EQ(asked, 0);

@@ -79,8 +79,9 @@ TEST_F(SettingsCliRunTest, ALostLinkFailsTheCommand) {
     fake.ExpectWriteBytes({0x1B, 0x1C, 0x3F, 1}).Reply("812").ThenDisconnect();
     std::ostringstream out;
     std::string error;
-    EXPECT_EQ(RunSettingsCommand({"get", "basic"}, {}, out, error), 1);
+    EXPECT_EQ(RunSettingsCommand({"get", "basic"}, {}, out, error), 3);
     EXPECT_NE(error.find("lost"), std::string::npos);
+    EXPECT_EQ(out.str(), ""); // no values it never got
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
 }
 

@@ -77,6 +77,8 @@ protected:
         if (!reply.empty())
             step.ReplyBytes(reply);
     }
+    // The status probe a page sends after its writes, to learn that the printer is still there.
+    void ExpectConfirm() { fake.ExpectWrite("^cp\r\n").Reply("00"); }
     void ExpectSwitch(int x) { fake.ExpectControl({0x1B, 0x19, 0x19, 'P', static_cast<std::uint8_t>(x)}); }
 
     // Times (virtual ms) of the recorded writes.

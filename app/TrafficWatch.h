@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+namespace marlinq {
+
+// Watches the printer traffic of one tool operation on this thread: every send that did not hand all
+// its bytes to the port, every query that got no reply, a connection found lost. A page reads its
+// values and writes its settings inside a watch and asks it afterwards whether everything happened,
+// so that nothing is shown as read or written that never was. Watches nest; the outer ones see
+// what the inner ones see.
+class TrafficWatch {
+public:
+    TrafficWatch();
+    ~TrafficWatch();
+    TrafficWatch(const TrafficWatch&) = delete;
+    TrafficWatch& operator=(const TrafficWatch&) = delete;
+
+    bool Ok() const { return m_shortWrites == 0 && m_unanswered == 0 && !m_lost; }
+    int ShortWrites() const { return m_shortWrites; }
+    int Unanswered() const { return m_unanswered; }
+    bool Lost() const { return m_lost; }
+    // One line for a command line or a log: what went wrong, in plain words.
+    std::string Reason() const;
+
+    // Called by the connection operations.
+    static void NoteWrite(int asked, int written);
+    static void NoteReply(int stored);
+    static void NoteLost();
+
+private:
+    TrafficWatch* m_outer;
+    int m_shortWrites = 0;
+    int m_unanswered = 0;
+    bool m_lost = false;
+};
+
+// After a page wrote its settings: asks the printer for its status once, so that a link that dropped
+// while the last bytes were on their way is noticed (a send only tells that the bytes left this
+// machine). True when the printer answered.
+bool ConfirmPrinterAnswers();
+
+// What a window does when a page operation failed on the link: the port message, unless the
+// connection check has already reported the loss.
+void ReportLinkFailure();
+
+} // namespace marlinq
