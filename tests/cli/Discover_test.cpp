@@ -27,7 +27,7 @@ protected:
         std::vector<std::string> argv = {kCli};
         argv.insert(argv.end(), args.begin(), args.end());
         const auto start = std::chrono::steady_clock::now();
-        RunResult r = Run(scannerSide.Exec(argv));
+        RunResult r = clitest::Run(scannerSide.Exec(argv));
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -75,7 +75,7 @@ TEST(Discover, WithoutAnInterfaceThatCanBroadcastIsALinkFailure) {
     NetNamespace bare; // loopback only
     if (!bare.Unavailable().empty())
         GTEST_SKIP() << "no network namespace: " << bare.Unavailable();
-    const RunResult r = Run(bare.Exec({kCli, "discover"}));
+    const RunResult r = clitest::Run(bare.Exec({kCli, "discover"}));
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("no network interface"), std::string::npos) << r.err;
@@ -87,11 +87,11 @@ TEST(Discover, WrongOptionsAreUsageErrors) {
           std::vector<std::string>{"discover", "--kind", "net"}}) {
         std::vector<std::string> argv = {kCli};
         argv.insert(argv.end(), args.begin(), args.end());
-        const RunResult r = Run(argv);
+        const RunResult r = clitest::Run(argv);
         EXPECT_EQ(r.status, 2) << args[1];
         EXPECT_EQ(r.out, "");
     }
-    const RunResult help = Run({kCli, "discover", "--help"});
+    const RunResult help = clitest::Run({kCli, "discover", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("discover [--wired] [--wireless] [--json]"), std::string::npos) << help.out;
 }

@@ -52,15 +52,16 @@ TEST(DiscoveryResponder, ScannerFindsTheEmulatorByBothProtocolsUnderOneKey) {
             return std::vector<platform::NetInterfaceRecord>{loopback};
         },
         ports);
-    for (const int flags : {kvx::kDiscoveryWired, kvx::kDiscoveryWireless, 3}) {
+    for (const int flags : {int{kvx::kDiscoveryWired}, int{kvx::kDiscoveryWireless}, 3}) {
         SCOPED_TRACE(flags);
         EXPECT_EQ(scanner.Scan(flags), 1);
         const auto found = scanner.FoundDevices();
         ASSERT_EQ(found.size(), 1u);
         // Its MAC and the address the probe came in on.
         EXPECT_EQ(found[0].Key(), "02:4D:51:A0:B1:C2|127.0.0.1");
-        if (flags != 3)
+        if (flags != 3) {
             EXPECT_EQ(found[0].kind, flags);
+        }
         const kvx::XStringWList addresses = scanner.GetFoundAddresses(flags);
         ASSERT_EQ(addresses.GetCount(), 1);
         EXPECT_EQ(kvx::Narrow(addresses.GetAt(0)), "127.0.0.1");
