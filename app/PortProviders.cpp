@@ -1,5 +1,6 @@
 #include "PortProviders.h"
 
+#include "device/KVXUdpScanner.h"
 #include "foundation/XString.h"
 #include "foundation/XStringList.h"
 #include "ports/PortKind.h"
@@ -7,9 +8,29 @@
 
 namespace marlinq {
 
+void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeScanner) {
+    manager.SetPortListProvider(kvx::kPortWifi | kvx::kPortNetwork,
+                                [makeScanner](int kinds, kvx::XStringWList& names) {
+                                    // The wired protocol answers for the network kind, the wireless one for
+                                    // Wi-Fi.
+                                    int flags = 0;
+                                    if ((kinds & kvx::kPortNetwork) != 0)
+                                        flags |= kvx::kDiscoveryWired;
+                                    if ((kinds & kvx::kPortWifi) != 0)
+                                        flags |= kvx::kDiscoveryWireless;
+                                    const std::unique_ptr<kvx::CKVXUdpScanner> scanner = makeScanner();
+                                    if (!scanner || flags == 0)
+                                        return;
+                                    scanner->Scan(flags);
+                                    const kvx::XStringWList found = scanner->GetFoundAddresses(flags);
+                                    for (int i = 0; i < found.GetCount(); ++i)
+                                        names.Add(found.GetAt(i));
+                                });
+}
+
 void InstallPortProviders(kvx::CPortListMng& manager) {
     // Each port kind adds its provider here as it gains device support.
-    (void)manager;
+    InstallNetworkPortProvider(manager, [] { return std::make_unique<kvx::CKVXUdpScanner>(); });
 }
 
 std::vector<ListedPort> ListPorts(kvx::CPortListMng& manager, int kinds) {

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kvx {
 class CPortListMng;
-}
+class CKVXUdpScanner;
+} // namespace kvx
 
 namespace marlinq {
 
 // Installs, for every port kind this build can list, the provider that fills CPortListMng::GetPortList.
 // The desktop program and the command-line tool call it once at start, before any list is asked for.
 void InstallPortProviders(kvx::CPortListMng& manager);
+
+// The network kinds' provider alone: each list request makes a scanner, scans (wired for the network
+// kind, wireless for Wi-Fi) and lists the addresses found. Tests pass scanners over their own interfaces.
+using ScannerFactory = std::function<std::unique_ptr<kvx::CKVXUdpScanner>()>;
+void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeScanner);
 
 // One listed port as the command line and the main window show it. `name` is what a port name of
 // that kind accepts; the other fields are filled where the kind knows them.

@@ -96,6 +96,15 @@ const std::vector<CommandSpec>& Commands() {
          0,
          0,
          false},
+        {"discover",
+         "discover [--wired] [--wireless] [--json]",
+         "Finds printers on the local IPv4 networks by UDP broadcast (about 1.5 s) and prints address,\n"
+         "MAC address and protocol of each. --wired or --wireless asks one protocol (both without either).\n",
+         {},
+         {"--wired", "--wireless", "--json"},
+         0,
+         0,
+         false},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -13,6 +13,7 @@ int RunCatalogue(const Arguments& args);
 int RunSettings(const Arguments& args);
 int RunInfo(const Arguments& args);
 int RunPorts(const Arguments& args);
+int RunDiscover(const Arguments& args);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

@@ -48,5 +48,7 @@ int main(int argc, char** argv) {
         return cli::RunInfo(args);
     if (args.command == "ports")
         return cli::RunPorts(args);
+    if (args.command == "discover")
+        return cli::RunDiscover(args);
     return cli::RunCatalogue(args);
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-tools-dev libfreetype-dev libfontconfig-dev libespeak-ng-dev libmp3lame-dev
-  rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth iproute2
 )
 
 missing=()

@@ -28,10 +28,11 @@ std::string ProgramUsage() {
            "                           [--receipt-emulation on|off] [--basic on|off] [--rfid on|off]\n"
            "                           [--set FIELD=VALUE]... [--fault SPEC]...\n"
            "                           [--record FILE] [--record-commands FILE] [--record-labels FILE]\n"
+           "                           [--discovery]\n"
            "\n"
            "Emulates one thermal label printer on a TCP port (default 127.0.0.1:9100, port 0 picks a free\n"
            "one) or on a pseudo-terminal. The first line on stdout says where it listens. SIGINT or SIGTERM\n"
-           "end it.\n"
+           "end it. --discovery also answers both network discovery probes (UDP ports 48781 and 3337).\n"
            "\n"
            "Faults: no-reply, delay:MS, cut, garbage, close-on-accept, reset-mid-reply, offline-after:N,\n"
            "        slow-reader[:BYTES_PER_SECOND], bad-calibration, listing-without-drive, only:COMMAND\n"
@@ -82,6 +83,8 @@ bool ParseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
             options.help = true;
         } else if (arg == "--list-fields") {
             options.listFields = true;
+        } else if (arg == "--discovery") {
+            options.discovery = true;
         } else if (arg == "--listen") {
             if (!next(v)) {
                 return false;

@@ -11,6 +11,7 @@ struct ProgramOptions {
     PrinterOptions printer;
     bool help = false;
     bool listFields = false;
+    bool discovery = false; // answer the network discovery probes
 };
 
 // Reads the command line of marlinq-printer-sim (arguments without the program name).

@@ -1,5 +1,6 @@
 // marlinq-printer-sim: an emulated thermal label printer on a TCP port or a pseudo-terminal.
 
+#include "sim/DiscoveryResponder.h"
 #include "sim/ProgramOptions.h"
 
 #include <csignal>
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
 
     sim::Printer printer(options.printer);
     if (!printer.Start(&error)) {
+        std::cerr << "marlinq-printer-sim: " << error << "\n";
+        return 1;
+    }
+    sim::DiscoveryResponder discovery;
+    if (options.discovery && !discovery.Start(&error)) {
         std::cerr << "marlinq-printer-sim: " << error << "\n";
         return 1;
     }

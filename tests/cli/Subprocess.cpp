@@ -118,7 +118,7 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-SimProcess::SimProcess(const std::vector<std::string>& extraArgs) {
+SimProcess::SimProcess(const std::vector<std::string>& extraArgs, const std::vector<std::string>& launcher) {
     char pattern[] = "/tmp/marlinq-sim-XXXXXX";
     if (!mkdtemp(pattern)) {
         m_error = "no temporary folder";
@@ -129,6 +129,7 @@ SimProcess::SimProcess(const std::vector<std::string>& extraArgs) {
     std::vector<std::string> argv = {MARLINQ_BINARY_DIR "/sim/marlinq-printer-sim", "--listen", "127.0.0.1:0",
                                      "--record", m_record};
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
+    argv.insert(argv.begin(), launcher.begin(), launcher.end());
     int out[2];
     if (pipe(out) != 0)
         return;

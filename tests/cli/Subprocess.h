@@ -18,8 +18,10 @@ RunResult Run(const std::vector<std::string>& argv, int timeoutMs = 30000);
 // The emulator program on a free local port, stopped when this object ends.
 class SimProcess {
 public:
-    // Extra arguments follow "--listen 127.0.0.1:0 --record FILE".
-    explicit SimProcess(const std::vector<std::string>& extraArgs);
+    // Extra arguments follow "--listen 127.0.0.1:0 --record FILE". A launcher (such as "ip netns exec
+    // NAME") runs the emulator through itself; it must exec the program in the same process.
+    explicit SimProcess(const std::vector<std::string>& extraArgs,
+                        const std::vector<std::string>& launcher = {});
     ~SimProcess();
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
