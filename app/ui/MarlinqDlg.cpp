@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -38,11 +39,20 @@ QComboBox* MakeCombo(QWidget* parent, int id, const QStringList& items) {
 
 } // namespace
 
+QIcon ProgramIcon() {
+    // The drawings at fixed sizes need no image plug-in; the scalable one is used where Qt can read it.
+    QIcon icon;
+    for (const char* file : {":/marlinq/marlinq-32.png", ":/marlinq/marlinq-64.png", ":/marlinq/marlinq-128.png"})
+        icon.addFile(QString::fromLatin1(file));
+    icon.addFile(QStringLiteral(":/marlinq/marlinq.svg"));
+    return icon;
+}
+
 CMarlinqDlg::CMarlinqDlg(marlinq::shell::ShellBackend& backend, marlinq::shell::SettingsStore& store,
                          MainWindowSetup setup, QWidget* parent)
     : CKVXDialog(100, parent), m_backend(backend), m_store(store), m_setup(std::move(setup)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowIcon(QIcon(QStringLiteral(":/marlinq/marlinq.svg")));
+    setWindowIcon(ProgramIcon());
     BuildLayout();
 
     // The translated choice lists replace the built-in items.
@@ -90,6 +100,7 @@ CMarlinqDlg::CMarlinqDlg(marlinq::shell::ShellBackend& backend, marlinq::shell::
 }
 
 CMarlinqDlg::~CMarlinqDlg() {
+    JoinConnectWorker();
     m_backend.SetLostConnectionHandler({});
 }
 
@@ -144,7 +155,11 @@ void CMarlinqDlg::BuildLayout() {
     SetResourceId(m_ip, 1316);
     m_portEdit = new QLineEdit(settings);
     SetResourceId(m_portEdit, 1436);
-    m_portEdit->setMaxLength(7);
+    // Digits only, at most 999999; a stored value that does not fit is replaced at the next interface
+    // click.
+    m_portEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_portEdit));
+    m_portEdit->setMaxLength(6);
     form->addRow(UiText("Port"), m_port);
     form->addRow(UiText("Baud Rate"), m_baud);
     form->addRow(UiText("Data Bits"), m_dataBits);
@@ -212,11 +227,13 @@ void CMarlinqDlg::SetWindowTexts() {
                   marlinq::ui::LoadResourceText(102) + QLatin1Char(' ') + QString::fromStdString(number) +
                   QLatin1Char(')');
         m_backend.AddVendorFilter(marlinq::shell::kMakerVendor);
-        m_status->setText(QString::fromStdString(version.legalNotice));
+        m_legalNotice = QString::fromStdString(version.legalNotice);
+        m_status->setText(m_legalNotice);
     } else {
         m_title = QString::fromLatin1(marlinq::shell::kFallbackTitle);
     }
     setWindowTitle(m_title);
+    // "MS Shell Dlg" names the dialog font: the banner takes the window's own font, bold.
     m_banner->SetFontName(QStringLiteral("MS Shell Dlg"));
     m_banner->SetFontHeight(17);
     m_banner->SetFontWeight(700);
@@ -248,5 +265,12 @@ void CMarlinqDlg::SetEthernetTarget(const std::array<int, 4>& ip, int port) {
 }
 
 void CMarlinqDlg::reject() {
+    // The window cannot end while Connect's steps still run; the outcome comes first.
+    if (m_connecting)
+        return;
     OnExit();
+}
+
+QString CMarlinqDlg::StatusText() const {
+    return m_status->text();
 }
