@@ -2,7 +2,9 @@
 
 #include "app/InterfacePortNames.h"
 #include "app/LanguageTable.h"
+#include "app/StringTable.h"
 #include "app/VersionInfo.h"
+#include "app/ui/LanguageNames.h"
 #include "app/ui/IpAddressEdit.h"
 #include "app/ui/MenuViews.h"
 #include "app/ui/PrefsStatic.h"
@@ -78,7 +80,10 @@ CMarlinqDlg::CMarlinqDlg(marlinq::shell::ShellBackend& backend, marlinq::shell::
     SetConnectedState(false);
 
     if (m_setup.allPacksPresent) {
-        m_language->addItems(LoadResourceList(291));
+        QStringList english;
+        for (const std::string& name : marlinq::shell::SplitChoiceList(marlinq::EnglishText(291)))
+            english << QString::fromStdString(name);
+        m_language->addItems(marlinq::ui::LanguageChoiceEntries(LoadResourceList(291), english));
         m_language->setCurrentIndex(marlinq::shell::LanguageIndexForActiveId(m_setup.activeLangId));
         connect(m_language, &QComboBox::activated, this, &CMarlinqDlg::OnLanguageChoice);
     } else {
