@@ -160,11 +160,11 @@ void CMarlinqDlg::BuildLayout() {
     SetResourceId(m_ip, 1316);
     m_portEdit = new QLineEdit(settings);
     SetResourceId(m_portEdit, 1436);
-    // Digits only, at most 999999; a stored value that does not fit is replaced at the next interface
-    // click.
+    // Typing gives digits only, at most 999999; a value put there otherwise (a stored one) that does
+    // not fit is replaced at the next interface click.
     m_portEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_portEdit));
-    m_portEdit->setMaxLength(6);
+    m_portEdit->setMaxLength(7);
     form->addRow(UiText("Port"), m_port);
     form->addRow(UiText("Baud Rate"), m_baud);
     form->addRow(UiText("Data Bits"), m_dataBits);

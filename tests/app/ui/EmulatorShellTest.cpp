@@ -267,7 +267,7 @@ TEST_F(EmulatorShell, ASilentPrinterKeepsTheWindowResponsiveWhileConnecting) {
     for (int id : {1003, 1004, 1435, 1316, 1436, 1161})
         EXPECT_FALSE(window->ControlAs<QWidget>(id)->isEnabled()) << id;
     // Closing the window now waits for the outcome instead.
-    window->reject();
+    window->close();
     EXPECT_TRUE(window->isVisible());
     const int ticksBefore = ticks;
     ASSERT_TRUE(QTest::qWaitFor(

@@ -381,9 +381,9 @@ TEST_F(MainWindow, PortBoxTakesDigitsOnly) {
     port->clear();
     port->setFocus();
     QTest::keyClicks(port, QStringLiteral("61a0 1-x9999"));
-    EXPECT_EQ(port->text(), "601999") << "letters, blanks and signs are refused; six digits at most";
-    SetEthernet(*w, {127, 0, 0, 1}, port->text());
-    EXPECT_EQ(w->CurrentPortName(), "127.0.0.1:601999");
+    EXPECT_EQ(port->text(), "610199") << "letters, blanks and signs are refused; six digits at most";
+    Click(*w, 1435);
+    EXPECT_EQ(w->CurrentPortName(), "192.168.1.123:610199");
 }
 
 TEST_F(MainWindow, IconBannerFontAndStatusLine) {

@@ -201,10 +201,12 @@ TEST_F(WindowTexts, EveryPackCarriesEveryTextTheWindowsLookUp) {
         for (const Lookup& lookup : marking.looked) {
             EXPECT_TRUE(entries.count(lookup)) << "not in the pack: [" << lookup.first.toStdString() << "] "
                                                << lookup.second.toStdString();
-            // The German pack translates every text of these windows.
-            if (file == QLatin1String("MQU_German.ts"))
+            // The German pack translates every dialog text of these windows (the numbered texts of
+            // every pack are checked apart, with those that read the same in every language).
+            if (file == QLatin1String("MQU_German.ts") && lookup.first == QLatin1String("Dialog")) {
                 EXPECT_TRUE(finished.count(lookup))
                     << "German leaves in English: " << lookup.second.toStdString();
+            }
         }
     }
 }

@@ -318,9 +318,11 @@ TEST_F(SettingsWindowTest, AdvancedPageEnablesEachControlWithItsApplyBox) {
     auto* set = Find<QPushButton>(&tab, "setButton");
     EXPECT_LT(get->geometry().right(), set->geometry().left());
     EXPECT_GT(set->geometry().right(), tab.width() * 3 / 4);
-    for (QWidget* w : tab.findChildren<QWidget*>())
-        if (w != get && w != set && w->isVisible())
+    for (QWidget* w : tab.findChildren<QWidget*>()) {
+        if (w != get && w != set && w->isVisible() && w->parentWidget() == &tab) {
             EXPECT_LT(w->geometry().bottom(), get->geometry().top()) << w->objectName().toStdString();
+        }
+    }
     // Rows are evenly spaced.
     std::vector<int> tops;
     for (const char* v : values)
