@@ -4,8 +4,8 @@
 #include "app/LanguageTable.h"
 #include "app/StringTable.h"
 #include "app/VersionInfo.h"
-#include "app/ui/LanguageNames.h"
 #include "app/ui/IpAddressEdit.h"
+#include "app/ui/LanguageNames.h"
 #include "app/ui/MenuViews.h"
 #include "app/ui/PrefsStatic.h"
 #include "app/ui/ShellBackend.h"
@@ -44,7 +44,8 @@ QComboBox* MakeCombo(QWidget* parent, int id, const QStringList& items) {
 QIcon ProgramIcon() {
     // The drawings at fixed sizes need no image plug-in; the scalable one is used where Qt can read it.
     QIcon icon;
-    for (const char* file : {":/marlinq/marlinq-32.png", ":/marlinq/marlinq-64.png", ":/marlinq/marlinq-128.png"})
+    for (const char* file :
+         {":/marlinq/marlinq-32.png", ":/marlinq/marlinq-64.png", ":/marlinq/marlinq-128.png"})
         icon.addFile(QString::fromLatin1(file));
     icon.addFile(QStringLiteral(":/marlinq/marlinq.svg"));
     return icon;

@@ -263,9 +263,9 @@ void CMarlinqDlg::SetBusy(bool busy) {
     }
     for (QAbstractButton* radio : m_kinds->buttons())
         radio->setEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_connect, m_disconnect, m_language, m_lpt, m_port,
-                                                            m_baud, m_dataBits, m_parity, m_stopBits, m_flow,
-                                                            m_ip, m_portEdit})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_connect, m_disconnect, m_language, m_lpt, m_port, m_baud,
+                                         m_dataBits, m_parity, m_stopBits, m_flow, m_ip, m_portEdit})
         control->setEnabled(false);
 }
 

@@ -32,7 +32,7 @@ public:
     virtual void EndBasicQuery() = 0;
 
     virtual MenuPrinterFacts PrinterFacts() const = 0;
-    virtual int PrinterFamily() const = 0; // 0 when no printer is identified
+    virtual int PrinterFamily() const = 0;            // 0 when no printer is identified
     virtual std::string PrinterModelName() const = 0; // empty when no printer is identified
     virtual bool QueryPosEmulation() = 0;
 

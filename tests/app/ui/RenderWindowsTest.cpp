@@ -84,7 +84,8 @@ protected:
             if (!w->isVisible())
                 continue;
             auto* label = qobject_cast<QLabel*>(w);
-            if ((label && !label->wordWrap() && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w)) {
+            if ((label && !label->wordWrap() && !label->text().isEmpty()) ||
+                qobject_cast<QAbstractButton*>(w)) {
                 EXPECT_GE(w->width(), w->minimumSizeHint().width())
                     << what << ": " << w->metaObject()->className() << " "
                     << (label ? label->text() : qobject_cast<QAbstractButton*>(w)->text()).toStdString();

@@ -19,9 +19,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -104,7 +104,8 @@ std::set<Lookup> PackEntries(const QString& tsFile, std::set<Lookup>* finished =
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             entries.insert({context, source});
             if (finished && !unfinished)
                 finished->insert({context, source});
@@ -199,8 +200,8 @@ TEST_F(WindowTexts, EveryPackCarriesEveryTextTheWindowsLookUp) {
         const std::set<Lookup> entries =
             PackEntries(QStringLiteral(MARLINQ_SOURCE_DIR "/resources/translations/") + file, &finished);
         for (const Lookup& lookup : marking.looked) {
-            EXPECT_TRUE(entries.count(lookup)) << "not in the pack: [" << lookup.first.toStdString() << "] "
-                                               << lookup.second.toStdString();
+            EXPECT_TRUE(entries.count(lookup))
+                << "not in the pack: [" << lookup.first.toStdString() << "] " << lookup.second.toStdString();
             // The German pack translates every dialog text of these windows (the numbered texts of
             // every pack are checked apart, with those that read the same in every language).
             if (file == QLatin1String("MQU_German.ts") && lookup.first == QLatin1String("Dialog")) {
@@ -212,7 +213,10 @@ TEST_F(WindowTexts, EveryPackCarriesEveryTextTheWindowsLookUp) {
 }
 
 TEST(LanguageChoice, NamesStayReadableWithoutAFontForTheirScript) {
-    const QStringList english{"Chinese - Simplified", "Chinese - Traditional", "English", "French",
+    const QStringList english{"Chinese - Simplified",
+                              "Chinese - Traditional",
+                              "English",
+                              "French",
                               "German",
                               "Hungarian",
                               "Italian",
@@ -221,9 +225,9 @@ TEST(LanguageChoice, NamesStayReadableWithoutAFontForTheirScript) {
                               "Polish",
                               "Russian",
                               "Spanish"};
-    const QStringList japanese{"中国語（簡体字）", "中国語（繁体字）", "英語", "フランス語", "ドイツ語",
-                               "ハンガリー語",     "イタリア語",       "日本語", "韓国語",     "ポーランド語",
-                               "ロシア語",         "スペイン語"};
+    const QStringList japanese{"中国語（簡体字）", "中国語（繁体字）", "英語",       "フランス語",
+                               "ドイツ語",         "ハンガリー語",     "イタリア語", "日本語",
+                               "韓国語",           "ポーランド語",     "ロシア語",   "スペイン語"};
     auto latinOnly = [](const QString& text) {
         for (QChar c : text)
             if (c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common)

@@ -254,7 +254,8 @@ TEST_F(SettingsWindowTest, PrinterInfoShowsTheValuesBeforeTheMessageAndClearsThe
     Find<QPushButton>(&page, "getButton")->click();
     ASSERT_EQ(witness.seen.size(), 2u);
     EXPECT_EQ(witness.seen[1], std::make_pair(152, QStringLiteral("|")));
-    for (QLabel* value : page.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^(model|firmware|counter\\d|emulation)$"))))
+    for (QLabel* value : page.findChildren<QLabel*>(
+             QRegularExpression(QStringLiteral("^(model|firmware|counter\\d|emulation)$"))))
         EXPECT_TRUE(value->text().isEmpty()) << value->objectName().toStdString();
 }
 
