@@ -190,7 +190,25 @@ TEST_F(SettingsWindowTest, PowerTimesOutOfRangeSendNothing) {
     fake.ExpectWriteBytes(H("1B 19 19 14 F0 0F"));
     fake.ExpectWriteBytes(H("1B 19 19 15 00"));
     fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
+    ExpectConfirm();
     Find<QPushButton>(&tab, "setButton")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_TRUE(prompts.MessageNumbers().empty());
+
+    // A printer that stops answering: the port message, once, and no made-up values.
+    fake.ExpectWriteBytes(H("1B 19 19 13 01"));
+    fake.ExpectWriteBytes(H("1B 19 19 14 F0 0F"));
+    fake.ExpectWriteBytes(H("1B 19 19 15 00"));
+    fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
+    fake.ExpectWrite("^cp\r\n");
+    Find<QPushButton>(&tab, "setButton")->click();
+    EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
+    ExpectByteQuery(0x13, {0x01});
+    ExpectByteQuery(0x14, {});
+    Find<QPushButton>(&tab, "getButton")->click();
+    EXPECT_EQ(prompts.MessageNumbers(), (std::vector<int>{111, 111}));
+    EXPECT_EQ(Find<QLineEdit>(&tab, "powerOffTime")->text(), "0");
+    EXPECT_EQ(Find<QComboBox>(&tab, "powerOff")->currentIndex(), 0);
     EXPECT_TRUE(fake.ScriptDone());
 }
 
