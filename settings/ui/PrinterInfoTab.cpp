@@ -19,7 +19,7 @@ using marlinq::ui::UiText;
 namespace {
 
 QString Shown(const std::string& reply) {
-    QString text = QString::fromStdString(marlinq::ReplyForDisplay(reply));
+    QString text = QString::fromStdString(reply);
     while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;

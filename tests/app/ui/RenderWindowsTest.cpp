@@ -151,7 +151,9 @@ TEST_F(RenderWindows, TagoPrinterInformationWithItsTemperature) {
     dialog.Tabs()->setCurrentWidget(info);
     info->findChild<QPushButton*>(QStringLiteral("getButton"))->click();
     const QString temperature = info->findChild<QLabel*>(QStringLiteral("temperature"))->text();
-    EXPECT_TRUE(temperature.contains(QStringLiteral("C"))) << temperature.toStdString();
+    // The degree sign once, not the code-page reading of its UTF-8 bytes.
+    EXPECT_TRUE(temperature.endsWith(QString::fromUtf8(" \u00B0C"))) << temperature.toStdString();
+    EXPECT_FALSE(temperature.contains(QChar(0x00C2))) << temperature.toStdString();
     ExpectNothingClipped(&dialog, "TAGO printer information");
     Save(&dialog, QStringLiteral("tago-info-de.png"));
 }
