@@ -951,6 +951,10 @@ Plage de codes :</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -951,6 +951,10 @@ Codebereich :</translation>
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
     <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+    <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
         <translation>KVX/POS (Beleg);TAGO (Etikett)</translation>
     </message>

@@ -1,7 +1,9 @@
 #include "settings/ui/QxBasicTab.h"
 
 #include "app/TrafficWatch.h"
+#include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "settings/SettingLimits.h"
 #include "settings/ui/NumericKeyFilter.h"
 #include "settings/ui/PageLayout.h"
 #include "settings/ui/UserSettingDialog.h"
@@ -213,6 +215,22 @@ void CUserSetting_QX_BasicTab::OnGetFromPrinter() {
 
 void CUserSetting_QX_BasicTab::OnSetToPrinter() {
     TakeControls();
+    if (const auto fault = marlinq::CheckBasicLengths(m_page)) {
+        // Shown in the page's unit, as the operator typed it.
+        const int dpi = m_page.Dpi();
+        const auto shown = [&](int dots) {
+            const float value = marlinq::ConvertForDisplay(static_cast<float>(dots),
+                                                           marlinq::MeasureUnit::Dots, m_page.unit, dpi);
+            return QString::number(static_cast<double>(value), 'f', marlinq::UnitDecimals(m_page.unit));
+        };
+        marlinq::ui::CurrentPrompts().ShowText(
+            UiText("Please enter a number between %1 and %2.")
+                .arg(shown(fault->limit.minDots), shown(fault->limit.maxDots)),
+            marlinq::ui::MessageIcon::Warning);
+        if (QLineEdit* edit = LengthEdit(fault->item))
+            edit->setFocus();
+        return;
+    }
     if (!m_page.Write())
         marlinq::ReportLinkFailure();
     ShowValues();

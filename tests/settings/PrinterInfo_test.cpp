@@ -206,7 +206,6 @@ TEST_F(SettingsFixture, TagoInfoPageReadsFourValues) {
     EXPECT_EQ(page.modelName, "KR-T420\u00E9");
     EXPECT_EQ(page.temperature, "25 \u00B0C");
 
-
     fake.ExpectWrite("^PI0\r\n");
     fake.ExpectWrite("^PI1\r\n");
     fake.ExpectWrite("^PI2\r\n");

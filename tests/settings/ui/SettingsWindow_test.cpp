@@ -109,6 +109,17 @@ TEST_F(SettingsWindowTest, BasicPageEnablesWithApplyBoxesAndConvertsUnits) {
 
     applyWidth->setChecked(false);
     EXPECT_FALSE(width->isEnabled());
+
+    // A width the printer cannot print is refused in the shown unit, and nothing goes out.
+    currentPrinter->dpi = 203;
+    currentPrinter->maxWidth = 832;
+    applyWidth->setChecked(true);
+    width->setText(QStringLiteral("106"));
+    const std::size_t writes = fake.Writes().size();
+    set->click();
+    EXPECT_EQ(fake.Writes().size(), writes);
+    ASSERT_FALSE(uiPrompts.texts.empty());
+    EXPECT_EQ(uiPrompts.texts.back(), "Please enter a number between 0.1 and 104.1.");
 }
 
 TEST_F(SettingsWindowTest, NumericFieldsSwallowOtherKeys) {
