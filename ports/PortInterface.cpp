@@ -117,12 +117,19 @@ int CPortInterface::Write(const std::uint8_t* buffer, int length, int afterSleep
     }
     m_writing.store(true);
     int written = 0;
+    std::uint64_t lastProgress = platform::TickMs();
     while (written < length) {
         const int chunk = std::min(m_writeChunkSize, length - written);
         const int r = WritePort(buffer + written, chunk, afterSleepMs);
         if (r == chunk) {
             written += r;
+            lastProgress = platform::TickMs();
         } else if (r == 0) {
+            if (platform::TickMs() - lastProgress >= static_cast<std::uint64_t>(m_stallLimitMs.load())) {
+                XTraceLog::TraceError(m_portId, kTag, __LINE__, u"no progress for %d ms, Fail(%d/%d)",
+                                      m_stallLimitMs.load(), written, length);
+                break;
+            }
             XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"Write buffer full continue (%d/%d)", written,
                                  length);
             platform::SleepMs(kWriteFullPauseMs);

@@ -22,6 +22,9 @@ namespace kvx {
 class CPortInterface : public XThread {
 public:
     static constexpr int kQueueLockWaitMs = 10000;
+    // A write that gets no byte onto the line for this long fails: a printer that stopped reading must
+    // not hold the caller (and the socket lock) for ever.
+    static constexpr int kDefaultStallLimitMs = 30000;
 
     CPortInterface();
     ~CPortInterface() override;
@@ -98,6 +101,8 @@ public:
     int GetDefaultWritePause() const { return m_defaultWritePause; }
     void SetDefaultWritePause(int ms) { m_defaultWritePause = ms; }
     bool IsWriting() const { return m_writing.load(); }
+    int GetStallLimit() const { return m_stallLimitMs.load(); }
+    void SetStallLimit(int ms) { m_stallLimitMs.store(ms > 0 ? ms : kDefaultStallLimitMs); }
     int GetConnectMode() const { return m_connectMode; }
     void SetConnectMode(int mode) { m_connectMode = mode; }
 
@@ -125,6 +130,7 @@ protected:
     std::atomic<bool> m_useWriteNullByte{true};
     int m_defaultWritePause = 0;
     std::atomic<bool> m_writing{false};
+    std::atomic<int> m_stallLimitMs{kDefaultStallLimitMs};
     int m_connectMode = kConnectPrinter;
 
 private:

@@ -474,6 +474,7 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             return -1;
         }
         std::uint64_t fullSince = 0;
+        std::uint64_t lastProgress = platform::TickMs();
         while (sent < length) {
             const ssize_t n =
                 ::send(fd, buffer + sent, static_cast<std::size_t>(length - sent), MSG_NOSIGNAL);
@@ -481,6 +482,7 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
                 // Bytes the socket took are never offered again; the next send continues after them.
                 sent += static_cast<int>(n);
                 fullSince = 0;
+                lastProgress = platform::TickMs();
                 continue;
             }
             const int error = n < 0 ? errno : 0;
@@ -523,9 +525,15 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             else if (errno != EINTR)
                 XTraceLog::TraceError(m_portId, kTag, __LINE__, u"raise %d in WaitForSingleObject", errno);
             // Once part of the chunk is on its way, giving 0 back would make the caller send that part
-            // twice; the wait goes on until the rest is taken, the link fails or the port closes.
+            // twice; the wait goes on until the rest is taken, the link fails, the port closes or the
+            // printer has taken nothing for the stall limit (then the part sent is reported as such).
             if (sent == 0)
                 break;
+            if (platform::TickMs() - lastProgress >= static_cast<std::uint64_t>(m_stallLimitMs.load())) {
+                XTraceLog::TraceError(m_portId, kTag, __LINE__, u"no progress for %d ms",
+                                      m_stallLimitMs.load());
+                break;
+            }
         }
     }
 

@@ -290,3 +290,32 @@ TEST_F(EmulatorOverPort, APrinterThatDropsEveryLinkAtOnceLeavesEveryQueryUnanswe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EmulatorOverPort, AWriteToAPrinterThatStopsReadingFailsAtTheStallLimitAndSendsNothingTwice) {
+    sim::FaultConfig faults;
+    faults.slowReaderBytesPerSecond = 0;
+    Start(101, faults);
+    ASSERT_TRUE(Open());
+    auto* port = kvx::CPortListMng::Instance().Find(PortId());
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->GetStallLimit(), kvx::CPortInterface::kDefaultStallLimitMs);
+    port->SetStallLimit(600);
+    // A short pause after each piece, so that filling the socket buffers does not take half a minute.
+    port->SetDefaultWritePause(1);
+    // Far more than the socket buffers hold, so the printer's silence stalls the write.
+    const std::string data = "~DGR:BIG.GRF,4000000,100," + Hex(Pattern(2000000)) + "\r\n";
+    const auto start = Clock::now();
+    const int sent = Send(data);
+    EXPECT_LT(Clock::now() - start, 20s);
+    ASSERT_GT(sent, 0);
+    ASSERT_LT(sent, static_cast<int>(data.size()));
+    // Once the printer reads again, exactly the bytes that were taken arrive, each once.
+    printer->SetFault({});
+    EXPECT_TRUE(WaitUntil(20s, [&] { return printer->Received().size() >= static_cast<std::size_t>(sent); }));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(printer->Received(), data.substr(0, static_cast<std::size_t>(sent)));
+}
+
+} // namespace
