@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
@@ -72,15 +73,31 @@ std::string StripTrailingSlashes(std::string path) {
     return path;
 }
 
-// Empty: "Log"; relative: beside the home folder; absolute: as given. Without a home folder a
-// relative folder has no place (the result is empty and lines are dropped) rather than landing in "/".
+// The user's own place for logs, for a program whose folder it may not write to (an installed one):
+// $XDG_STATE_HOME/marlinq, else ~/.local/state/marlinq; empty when neither is known.
+std::string StateFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/')
+        return StripTrailingSlashes(state) + "/marlinq";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return StripTrailingSlashes(home) + "/.local/state/marlinq";
+    return {};
+}
+
+// Empty: "Log"; relative: beside the home folder, or in the user's state folder when the home folder
+// cannot be written; absolute: as given. Without any such folder a relative folder has no place (the
+// result is empty and lines are dropped) rather than landing in "/".
 std::string ResolveFolder(const std::string& folder, const std::string& home) {
     std::string f = folder.empty() ? std::string("Log") : folder;
     if (f.front() == '/')
         return StripTrailingSlashes(f);
-    if (home.empty())
+    std::string base = home;
+    if (base.empty() || ::access(base.c_str(), W_OK) != 0)
+        base = StateFolder();
+    if (base.empty())
         return {};
-    return home + "/" + StripTrailingSlashes(f);
+    return base + "/" + StripTrailingSlashes(f);
 }
 
 // A log name comes from a port name the user typed: it must stay one file name inside the log folder.
@@ -143,6 +160,9 @@ void AppendToFile(const std::string& path, const std::string& folder, const void
     // Logs hold printer traffic (raw-byte logs hold every setting sent, keys included): owner only.
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == ENOENT) {
+        // The user's state folder may not exist yet either: each missing level is made, owner only.
+        for (std::size_t at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1))
+            ::mkdir(folder.substr(0, at).c_str(), 0700);
         ::mkdir(folder.c_str(), 0700);
         fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     }

@@ -67,6 +67,13 @@ int CIcmpHelper::Ping(const XStringW& address, int timeoutMs) {
         XTraceLog::TraceError(kGeneralLogId, kTag, __LINE__, u"invalid address : %@", address);
         return -1;
     }
+    return Ping(ntohl(target.s_addr), timeoutMs);
+}
+
+int CIcmpHelper::Ping(std::uint32_t hostOrderAddress, int timeoutMs) {
+    static constexpr char kTag[] = "CIcmpHelper::Ping";
+    in_addr target{};
+    target.s_addr = htonl(hostOrderAddress);
     IcmpSocket s;
     if (s.fd < 0) {
         XTraceLog::TraceError(kGeneralLogId, kTag, __LINE__, u"fail to create ICMP socket : %d", errno);

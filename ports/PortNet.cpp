@@ -294,7 +294,7 @@ void CPortNet::AliveCheck() {
     }
     while (!IsTerminating() &&
            platform::TickMs() - m_lastPingTime >= static_cast<std::uint64_t>(m_pingInterval)) {
-        const int rtt = CIcmpHelper::Ping(m_physicalPortName);
+        const int rtt = CIcmpHelper::Ping(m_hostAddress);
         if (rtt >= 0 && rtt <= m_pingMaxRtt) {
             m_bIsAlive.store(true);
             m_lastPingTime = platform::TickMs();

@@ -104,8 +104,7 @@ int main(int argc, char** argv) {
         }
         sim::PrinterOptions simOptions;
         simOptions.state = sim::DefaultState(family);
-        if (family == 201)
-            simOptions.state.model = "KR-M320"; // a mobile model with the receipt emulation
+        // The emulator's own table of default models, the same as the emulator program's.
         simOptions.state.receiptEmulation = parser.isSet(receiptOption);
         emulator = std::make_unique<sim::Printer>(simOptions);
         std::string error;

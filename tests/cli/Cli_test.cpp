@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -158,6 +159,31 @@ TEST(CliFailures, ExitStatusAndMessage) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+TEST(CliTrace, ARunWithoutTraceSettingsWritesNoLog) {
+    namespace fs = std::filesystem;
+    const fs::path besideProgram = fs::path(kCli).parent_path() / "Log";
+    std::error_code ec;
+    fs::remove_all(besideProgram, ec);
+    ASSERT_FALSE(fs::exists(fs::path(kCli).parent_path() / "trace.txt"));
+    TempDir state;
+    const char* previous = std::getenv("XDG_STATE_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+    SimProcess sim({"--family", "101"});
+    ASSERT_TRUE(sim.Started()) << sim.StartError();
+    const RunResult r = Cli({"--port", sim.PortArg(), "settings", "get", "basic"});
+    const RunResult failed =
+        Cli({"--port", "net:127.0.0.1:" + std::to_string(UnusedLocalPort()), "identify"});
+    if (previous)
+        ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(failed.status, 3) << failed.err;
+    EXPECT_FALSE(fs::exists(besideProgram));
+    EXPECT_TRUE(fs::is_empty(state.Path()));
 }
 
 // The printer answers N commands and then drops the link, for every N from the first command of

@@ -77,6 +77,24 @@ protected:
     std::string m_home;
 };
 
+TEST_F(TraceLogTest, AProgramFolderThatCannotBeWrittenSendsLogsToTheUsersStateFolder) {
+    const char* previous = std::getenv("XDG_STATE_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_STATE_HOME", m_home.c_str(), 1);
+    // An installed program's folder stands for any folder this user cannot write to.
+    XTraceLog::SetHomeFolder(m_home + "/not-there");
+    XTraceLog::OpenLog(1, kPort, XStringW(u"port"), XStringW());
+    XTraceLog::TraceInfo(kPort, "T::Info", 1, u"info");
+    const std::string file = XTraceLog::CurrentFile(kPort);
+    if (previous)
+        ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(XTraceLog::Folder(), m_home + "/marlinq/Log");
+    EXPECT_EQ(file.rfind(m_home + "/marlinq/Log/port_", 0), 0u) << file;
+    EXPECT_TRUE(fs::exists(file));
+}
+
 TEST_F(TraceLogTest, LevelZeroWithoutMarkerWritesNothing) {
     XTraceLog::OpenLog(0, kPort, XStringW(u"port"), XStringW());
     EXPECT_FALSE(XTraceLog::Exists());

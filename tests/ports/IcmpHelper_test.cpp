@@ -1,4 +1,5 @@
 #include "ports/IcmpHelper.h"
+#include "ports/PortNames.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,15 @@ TEST(IcmpHelper, LoopbackAnswersWhenIcmpSocketsAreAllowed) {
     const int rtt = kvx::CIcmpHelper::Ping(kvx::Widen("127.0.0.1"), 2000);
     EXPECT_GE(rtt, 0);
     EXPECT_LT(rtt, 2000);
+}
+
+TEST(IcmpHelper, AnAddressReadWithLeadingZerosIsPingedAsRead) {
+    if (!kvx::CIcmpHelper::IsAvailable())
+        GTEST_SKIP() << "no ping socket and no raw socket for this user";
+    // The port name grammar takes "127.000.000.001"; the ping goes to the address it read.
+    kvx::NetPortName name;
+    ASSERT_TRUE(kvx::ParseNetPortName(kvx::Widen("127.000.000.001:9100"), name));
+    EXPECT_GE(kvx::CIcmpHelper::Ping(name.hostOrderAddress, 2000), 0);
 }
 
 TEST(IcmpHelper, AnythingButADottedAddressGivesMinusOne) {
