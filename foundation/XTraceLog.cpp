@@ -93,8 +93,15 @@ std::string ResolveFolder(const std::string& folder, const std::string& home) {
     if (f.front() == '/')
         return StripTrailingSlashes(f);
     std::string base = home;
-    if (base.empty() || ::access(base.c_str(), W_OK) != 0)
+    if (base.empty() || ::access(base.c_str(), W_OK) != 0) {
         base = StateFolder();
+        // The state folder is the user's own and may not exist yet: each missing level is made.
+        for (std::size_t at = base.find('/', 1); !base.empty(); at = base.find('/', at + 1)) {
+            ::mkdir(base.substr(0, at).c_str(), 0700);
+            if (at == std::string::npos)
+                break;
+        }
+    }
     if (base.empty())
         return {};
     return base + "/" + StripTrailingSlashes(f);
@@ -160,9 +167,6 @@ void AppendToFile(const std::string& path, const std::string& folder, const void
     // Logs hold printer traffic (raw-byte logs hold every setting sent, keys included): owner only.
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == ENOENT) {
-        // The user's state folder may not exist yet either: each missing level is made, owner only.
-        for (std::size_t at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1))
-            ::mkdir(folder.substr(0, at).c_str(), 0700);
         ::mkdir(folder.c_str(), 0700);
         fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     }
