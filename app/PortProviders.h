@@ -1,17 +1,24 @@
 #pragma once
 
+#include <istream>
 #include <string>
 #include <vector>
 
 namespace kvx {
 class CPortListMng;
-}
+class CDeviceNameMap;
+} // namespace kvx
 
 namespace marlinq {
 
 // Installs, for every port kind this build can list, the provider that fills CPortListMng::GetPortList.
 // The desktop program and the command-line tool call it once at start, before any list is asked for.
+// It also gives the manager the COMn/LPTn map, with the fixed names of the settings file's "PortMap"
+// section ("COM7=/dev/ttyUSB3"), and the spooler helper that parks print queues on an open port.
 void InstallPortProviders(kvx::CPortListMng& manager);
+
+// Reads the "PortMap" section of a settings file into the map.
+void ReadPortMapOverrides(std::istream& in, kvx::CDeviceNameMap& map);
 
 // One listed port as the command line and the main window show it. `name` is what a port name of
 // that kind accepts; the other fields are filled where the kind knows them.
