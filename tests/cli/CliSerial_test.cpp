@@ -79,7 +79,7 @@ TEST(CliSerial, IdentifiesThePrinterOnAPseudoTerminalByItsPath) {
     ASSERT_EQ(sim.Where(), link);
     for (const std::string& port : {"serial:" + link, "serial:" + link + ":9600:8:N:1"}) {
         SCOPED_TRACE(port);
-        const RunResult r = Run({kCli, "--port", port, "identify"}, 30000);
+        const RunResult r = clitest::Run({kCli, "--port", port, "identify"}, 30000);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.out.find("KR-D420"), std::string::npos) << r.out;
     }
@@ -90,16 +90,17 @@ TEST(CliSerial, IdentifiesThePrinterOnAPseudoTerminalByItsPath) {
 TEST(CliSerial, BadSerialPortsFailAsLinkFailures) {
     TempDir dir;
     const std::string file = dir.Write("not-a-tty", "x");
-    for (const std::string& port : {"serial:COM0", "serial:COM3:abc", "serial:COM3:9600:9", "serial:" + file,
-                                    "serial:" + dir.Path() + "/missing"}) {
-        const RunResult r = Run({kCli, "--port", port, "identify"}, 30000);
+    const std::vector<std::string> bad = {"serial:COM0", "serial:COM3:abc", "serial:COM3:9600:9",
+                                          "serial:" + file, "serial:" + dir.Path() + "/missing"};
+    for (const std::string& port : bad) {
+        const RunResult r = clitest::Run({kCli, "--port", port, "identify"}, 30000);
         EXPECT_TRUE(r.status == 2 || r.status == 3) << port << ": " << r.status << " " << r.err;
         EXPECT_FALSE(r.err.empty()) << port;
     }
 }
 
 TEST(CliPorts, SerialPortsAreListedWithTheirDevice) {
-    const RunResult r = Run({kCli, "ports", "--kind", "serial", "--json"}, 30000);
+    const RunResult r = clitest::Run({kCli, "ports", "--kind", "serial", "--json"}, 30000);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.front(), '[');
     // Every listed serial port names the device node behind it.
