@@ -36,10 +36,12 @@ std::string BuildSerialPortName(std::string_view portText, int baudIndex, int da
     // Parity items are None, Even, Odd; the port manager's codes are 0 none, 1 odd, 2 even.
     const int parity = parityIndex == 1 ? 2 : parityIndex == 2 ? 1 : 0;
     const int stopBits = stopBitsIndex >= 0 && stopBitsIndex <= 2 ? stopBitsIndex : 0;
-    // Flow items are Software, Hardware, None, which are also the codes 0, 1, 2.
-    const int flow = flowIndex >= 0 && flowIndex <= 2 ? flowIndex : 1;
+    // Flow items are Software, Hardware, None. The port reads 1 as XON/XOFF and 0 as hardware flow on
+    // every line, so "Software" is 1 and "Hardware" is "R": the RTS/CTS pair alone, which a printer
+    // cable always carries; "None" is 2. Anything else is the default, Hardware.
+    const char* flow = flowIndex == 0 ? "1" : flowIndex == 2 ? "2" : "R";
     char numbers[64];
-    std::snprintf(numbers, sizeof numbers, ":%d:%d:%d:%d:%d", baud, dataBits, parity, stopBits, flow);
+    std::snprintf(numbers, sizeof numbers, ":%d:%d:%d:%d:%s", baud, dataBits, parity, stopBits, flow);
     return port + numbers;
 }
 

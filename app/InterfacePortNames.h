@@ -19,8 +19,8 @@ std::optional<InterfaceKindInfo> InterfaceKindInfoFor(int kind);
 
 // "COM3:19200:7:2:2:2" from the port choice text and the indexes of the five serial choices (in their
 // fixed item order: baud 9600..115200, data bits 7/8, parity None/Even/Odd, stop bits 1/1.5/2, flow
-// Software/Hardware/None). The indexes are used rather than the item texts because the texts are
-// translated. A port text that does not start with "COM" gives an empty name.
+// Software/Hardware/None; flow is written 1, R (RTS/CTS) and 2). The indexes are used rather than the item
+// texts because the texts are translated. A port text that does not start with "COM" gives an empty name.
 std::string BuildSerialPortName(std::string_view portText, int baudIndex, int dataBitsIndex, int parityIndex,
                                 int stopBitsIndex, int flowIndex);
 std::string BuildNetworkPortName(const int ip[4], int port);

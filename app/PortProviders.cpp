@@ -3,10 +3,49 @@
 #include "device/KVXUdpScanner.h"
 #include "foundation/XString.h"
 #include "foundation/XStringList.h"
+#include "ports/DevManHelper.h"
+#include "ports/DeviceNameMap.h"
+#include "ports/DriverHelper.h"
 #include "ports/PortKind.h"
 #include "ports/PortListMng.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
 namespace marlinq {
+
+namespace {
+
+// The settings file the desktop program keeps its stored values in.
+std::string SettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string folder;
+    if (config != nullptr && config[0] == '/') {
+        folder = config;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        folder = std::string(home) + "/.config";
+    } else {
+        return {};
+    }
+    return folder + "/KORVANE/marlinq.conf";
+}
+
+std::string Trimmed(std::string text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    return text;
+}
+
+void AddNames(const std::vector<kvx::DeviceName>& ports, kvx::XStringWList& names) {
+    for (const kvx::DeviceName& port : ports)
+        names.Add(port.name);
+}
+
+} // namespace
 
 void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeScanner) {
     manager.SetPortListProvider(kvx::kPortWifi | kvx::kPortNetwork,
@@ -28,15 +67,53 @@ void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeS
                                 });
 }
 
+void ReadPortMapOverrides(std::istream& in, kvx::CDeviceNameMap& map) {
+    std::string line;
+    bool inSection = false;
+    int lines = 0;
+    // A settings file is small; a huge one is not read to its end.
+    while (std::getline(in, line) && ++lines < 10000) {
+        line = Trimmed(line);
+        if (!line.empty() && line.front() == '[') {
+            inSection = line == "[PortMap]";
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string::npos)
+            continue;
+        // A name or device the map refuses is left out; the automatic numbering stands.
+        map.SetOverride(kvx::Widen(Trimmed(line.substr(0, equals))), Trimmed(line.substr(equals + 1)));
+    }
+}
+
 void InstallPortProviders(kvx::CPortListMng& manager) {
-    // Each port kind adds its provider here as it gains device support.
     InstallNetworkPortProvider(manager, [] { return std::make_unique<kvx::CKVXUdpScanner>(); });
+    auto map = std::make_shared<kvx::CDeviceNameMap>();
+    if (const std::string file = SettingsFile(); !file.empty()) {
+        std::ifstream in(file);
+        if (in)
+            ReadPortMapOverrides(in, *map);
+    }
+    std::shared_ptr<const kvx::CDeviceNameMap> names = map;
+    manager.SetDeviceNameMap(names);
+    manager.SetPortListProvider(
+        kvx::kPortSerial, [names](int, kvx::XStringWList& list) { AddNames(names->SerialPorts(), list); });
+    manager.SetPortListProvider(kvx::kPortBluetooth, [names](int, kvx::XStringWList& list) {
+        const kvx::XStringWList bt = kvx::GetBluetoothPortList(*names);
+        for (int i = 0; i < bt.GetCount(); ++i)
+            list.Add(bt.GetAt(i));
+    });
+    manager.SetPortListProvider(kvx::kPortParallel, [names](int, kvx::XStringWList& list) {
+        AddNames(names->ParallelPorts(), list);
+    });
+    manager.SetDriverPortSwitch(&kvx::CDriverHelper::Instance());
 }
 
 std::vector<ListedPort> ListPorts(kvx::CPortListMng& manager, int kinds) {
     std::vector<ListedPort> ports;
     static constexpr int kKinds[] = {kvx::kPortUsb,      kvx::kPortSerial,  kvx::kPortBluetooth,
                                      kvx::kPortParallel, kvx::kPortNetwork, kvx::kPortWifi};
+    const std::shared_ptr<const kvx::CDeviceNameMap> map = manager.GetDeviceNameMap();
     for (int kind : kKinds) {
         if (!(kinds & kind))
             continue;
@@ -45,6 +122,8 @@ std::vector<ListedPort> ListPorts(kvx::CPortListMng& manager, int kinds) {
             ListedPort port;
             port.kind = kind;
             port.name = kvx::Narrow(names.GetAt(i));
+            if (kind == kvx::kPortSerial || kind == kvx::kPortBluetooth || kind == kvx::kPortParallel)
+                port.device = map->Resolve(names.GetAt(i));
             ports.push_back(std::move(port));
         }
     }

@@ -2,24 +2,30 @@
 
 #include <functional>
 #include <memory>
+#include <istream>
 #include <string>
 #include <vector>
 
 namespace kvx {
 class CPortListMng;
 class CKVXUdpScanner;
+class CDeviceNameMap;
 } // namespace kvx
 
 namespace marlinq {
 
 // Installs, for every port kind this build can list, the provider that fills CPortListMng::GetPortList.
 // The desktop program and the command-line tool call it once at start, before any list is asked for.
+// It also gives the manager the COMn/LPTn map, with the fixed names of the settings file's "PortMap"
+// section ("COM7=/dev/ttyUSB3"), and the spooler helper that parks print queues on an open port.
 void InstallPortProviders(kvx::CPortListMng& manager);
 
 // The network kinds' provider alone: each list request makes a scanner, scans (wired for the network
 // kind, wireless for Wi-Fi) and lists the addresses found. Tests pass scanners over their own interfaces.
 using ScannerFactory = std::function<std::unique_ptr<kvx::CKVXUdpScanner>()>;
 void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeScanner);
+// Reads the "PortMap" section of a settings file into the map.
+void ReadPortMapOverrides(std::istream& in, kvx::CDeviceNameMap& map);
 
 // One listed port as the command line and the main window show it. `name` is what a port name of
 // that kind accepts; the other fields are filled where the kind knows them.

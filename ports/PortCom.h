@@ -1,14 +1,31 @@
 #pragma once
 
+#include "ports/DeviceNameMap.h"
 #include "ports/PortInterface.h"
 #include "ports/SerialOptions.h"
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace kvx {
 
-// The serial kind, also used for Bluetooth through its virtual serial port. This class parses the
-// port name into the line settings; the device itself is not opened yet, so OpenPort fails cleanly.
+// The serial kind, also used for Bluetooth through its RFCOMM serial device. It opens the terminal
+// device behind "COMn" (or the path given), sets the line, flow control and time-outs, decides from the
+// modem lines (or the printer's XOFF) whether the printer is on-line, and reads what the driver holds.
+//
+// The reader waits for data with poll on the descriptor, bounded by the read interval, and can be
+// woken early when the port closes.
 class CPortCom : public CPortInterface {
 public:
+    // Reads the modem-status lines (TIOCM_* bits). False with the errno value in error. Tests replace
+    // it, because a pseudo-terminal has no modem lines.
+    using ModemReader = std::function<bool(int fd, int& mask, int& error)>;
+    // Switches a serial device off (false) or on (true); the Bluetooth open uses it to restart a port.
+    using DeviceToggle = std::function<bool(const XStringW& portName, bool enable)>;
+
     CPortCom();
     ~CPortCom() override;
 
@@ -22,6 +39,11 @@ public:
     int ReadPort(std::uint8_t* buffer, int length) override;
     int WritePort(const std::uint8_t* buffer, int length, int afterSleepMs) override;
 
+    bool OpenPortSerial();
+    bool OpenPortBluetooth();
+    bool CheckModemStatus();
+    bool WaitModemStatus();
+
     const SerialOptions& GetOptions() const { return m_options; }
     const CommTimeouts& GetTimeouts() const { return m_timeouts; }
     int GetHandshakeType() const { return m_handshakeType; }
@@ -29,18 +51,52 @@ public:
     bool GetCheckDsr() const { return m_checkDsr; }
     bool GetUseDeviceToggle() const { return m_useDeviceToggle; }
     int GetBluetoothStack() const { return m_bluetoothStack; }
+    bool IsHeldByXoff() const { return m_xoffHeld.load(); }
+    // The device node opened (or to be opened); empty when the name maps to none.
+    const std::string& GetDevicePath() const { return m_devicePath; }
+    int GetDescriptor() const { return m_fd.load(); }
+
+    void SetDeviceNameMap(std::shared_ptr<const CDeviceNameMap> map);
+    void SetModemReader(ModemReader reader) { m_modemReader = std::move(reader); }
+    void SetDeviceToggle(DeviceToggle toggle) { m_deviceToggle = std::move(toggle); }
 
     // "Bluetooth", "BLE" or "Serial", as open traces name the port.
     XStringW TraceLabel() const;
 
+protected:
+    void WakeReader() override;
+
 private:
+    bool IsBluetooth() const { return m_portKind == kPortBluetooth; }
+    void CloseDevice();
+    void ReportPower(bool on);
+    void LostDevice(int error);
+    bool WaitReadable(int timeoutMs, bool& hangUp);
+    int StripFlowBytes(std::uint8_t* buffer, int count);
+    bool WaitWritable(int timeoutMs);
+    std::string ResolveDevice() const;
+
     SerialOptions m_options;
     CommTimeouts m_timeouts;
-    int m_handshakeType = 0;
-    int m_bluetoothStack = 0; // no vendor stacks to tell apart here
+    int m_handshakeType = kHandshakeAll;
+    int m_inputBufferSize = 4096;
+    std::atomic<bool> m_reopen{false};
+    int m_bluetoothStack = 0; // Linux has one Bluetooth stack
+    int m_lastModemStatus = 0;
     bool m_useDeviceToggle = false;
     bool m_checkCts = true;
     bool m_checkDsr = true;
+    int m_previousPower = kPowerInitial;
+    bool m_noModemLinesTraced = false;
+    bool m_toggling = false;
+    std::atomic<bool> m_xoffHeld{false};
+    std::atomic<int> m_fd{-1};
+    int m_wakeFd = -1;
+    std::mutex m_fdLock; // a close never pulls the descriptor from under a write
+    std::string m_devicePath;
+    std::shared_ptr<const CDeviceNameMap> m_names;
+    ModemReader m_modemReader;
+    DeviceToggle m_deviceToggle;
 };
 
 } // namespace kvx

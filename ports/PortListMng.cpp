@@ -32,6 +32,11 @@ bool MarkerFilePresent(const char* name) {
     return std::filesystem::exists(std::filesystem::path(XTraceLog::HomeFolder()) / name, ec);
 }
 
+// A device node named directly ("/dev/ttyUSB0") in place of "COMn" or "LPTn".
+bool IsDevicePath(const XStringW& name) {
+    return !name.IsEmpty() && name.GetAt(0) == u'/';
+}
+
 int ClampCount(std::size_t count) {
     return count > INT_MAX ? INT_MAX : static_cast<int>(count);
 }
@@ -99,11 +104,13 @@ XStringW CPortListMng::LogName(int kind, const XStringW& portName) {
         return XStringW(u"Net");
     case kPortBluetooth:
     case kPortSerial:
-        return ContainsNoCase(portName, u"COM") ? XStringW(u"Com") : XStringW(u"Port");
+        return ContainsNoCase(portName, u"COM") || IsDevicePath(portName) ? XStringW(u"Com")
+                                                                          : XStringW(u"Port");
     case kPortUsb:
         return XStringW(u"Usb");
     case kPortParallel:
-        return ContainsNoCase(portName, u"LPT") ? XStringW(u"Lpt") : XStringW(u"Port");
+        return ContainsNoCase(portName, u"LPT") || IsDevicePath(portName) ? XStringW(u"Lpt")
+                                                                          : XStringW(u"Port");
     default:
         return XStringW(u"Port");
     }
@@ -190,6 +197,12 @@ int CPortListMng::Create(int kind, const XStringW& portName) {
     port->SetPortId(id);
     ++m_nextId;
     port->SetPortKind(kind);
+    if (m_deviceNames) {
+        if (auto* com = dynamic_cast<CPortCom*>(port.get()))
+            com->SetDeviceNameMap(m_deviceNames);
+        else if (auto* lpt = dynamic_cast<CPortLpt*>(port.get()))
+            lpt->SetDeviceNameMap(m_deviceNames);
+    }
     port->CreateDeviceOption(kind, portName); // a bad name is traced there and fails the open later
     port->SetOpenCount(0);
     m_ports.insert(m_ports.begin(), std::move(port));
@@ -274,7 +287,8 @@ void CPortListMng::SetUsePing(int portId) {
 void CPortListMng::ParkDriverPort(CPortInterface& port) {
     const XStringW& name = port.GetPortName();
     if (m_driverSwitch == nullptr || !port.GetFreeDriverPort() ||
-        !(StartsNoCase(name, u"COM") || StartsNoCase(name, u"LPT")))
+        !(StartsNoCase(name, u"COM") || StartsNoCase(name, u"LPT") ||
+          (IsDevicePath(name) && (port.GetPortKind() & (kPortSerial | kPortBluetooth | kPortParallel)) != 0)))
         return;
     m_driverSwitch->Park(port.GetPhysicalPortName());
     m_parked.insert(port.GetPortId());

@@ -3,6 +3,7 @@
 #include "foundation/KVXQueue.h"
 #include "foundation/XString.h"
 #include "foundation/XStringList.h"
+#include "ports/DeviceNameMap.h"
 #include "ports/PortInterface.h"
 
 #include <cstdint>
@@ -72,6 +73,12 @@ public:
     bool GetRawByteLogging() const { return m_rawByteLogging; }
     void SetPortListProvider(int kind, PortListProvider provider);
     void SetDriverPortSwitch(CDriverPortSwitch* driverSwitch) { m_driverSwitch = driverSwitch; }
+    // The COMn/LPTn map the serial and parallel ports made from now on use (the default one when
+    // never set).
+    void SetDeviceNameMap(std::shared_ptr<const CDeviceNameMap> map) { m_deviceNames = std::move(map); }
+    std::shared_ptr<const CDeviceNameMap> GetDeviceNameMap() const {
+        return m_deviceNames ? m_deviceNames : CDeviceNameMap::Default();
+    }
 
     int GetPortCount() const { return static_cast<int>(m_ports.size()); }
     // The port object behind an id, null when there is none (for settings the manager does not wrap).
@@ -92,6 +99,7 @@ private:
     std::vector<std::unique_ptr<CPortInterface>> m_ports; // newest first
     std::set<int> m_parked;
     CDriverPortSwitch* m_driverSwitch = nullptr;
+    std::shared_ptr<const CDeviceNameMap> m_deviceNames;
     PortListProvider m_usbList, m_serialList, m_bluetoothList, m_parallelList, m_networkList;
 };
 

@@ -148,6 +148,19 @@ bool ParseStopBits(const XStringW& field, int& stopBits) {
     return ParseWordOrNumber(field.view(), nullptr, 0, kStopTwo, stopBits);
 }
 
+// A device path in place of "COMn" or "LPTn": absolute, no control characters, of a sane length.
+// Whether it is a terminal or a printer device is for the open to find out.
+bool ParseDevicePath(View text, XStringW& device) {
+    if (text.empty() || text.front() != u'/' || text.size() > 4095)
+        return false;
+    for (char16_t c : text) {
+        if (c < 0x20 || c == 0x7F)
+            return false;
+    }
+    device = XStringW(text);
+    return true;
+}
+
 bool ParseFlow(const XStringW& field, int& flow) {
     static constexpr Word kWords[] = {{u"H", kFlowHardware}, {u"HARDWARE", kFlowHardware},
                                       {u"D", kFlowHardware}, {u"DTR/DSR", kFlowHardware},
@@ -166,7 +179,7 @@ bool ParseSerialPortName(const XStringW& name, SerialOptions& options) {
         return false;
     XStringW device;
     int number = 0;
-    if (!ParseDeviceNumber(fields[0], u"COM", device, number))
+    if (!ParseDeviceNumber(fields[0], u"COM", device, number) && !ParseDevicePath(fields[0], device))
         return false;
     options.device = device;
     options.comNumber = number;
@@ -189,8 +202,15 @@ bool ParseSerialPortName(const XStringW& name, SerialOptions& options) {
         return false;
     if (present(4) && !ParseStopBits(XStringW(fields[4]), options.stopBits))
         return false;
-    if (count == kFields && present(5) && !ParseFlow(XStringW(fields[5]), options.flow))
-        return false;
+    if (count == kFields && present(5)) {
+        if (!ParseFlow(XStringW(fields[5]), options.flow))
+            return false;
+        const XStringW word(fields[5]);
+        if (word.CompareNoCase(u"R") == 0 || word.CompareNoCase(u"RTS/CTS") == 0)
+            options.handshake = kHandshakeRtsCts;
+        else if (word.CompareNoCase(u"D") == 0 || word.CompareNoCase(u"DTR/DSR") == 0)
+            options.handshake = kHandshakeDtrDsr;
+    }
     return true;
 }
 
@@ -239,7 +259,7 @@ bool ParseLptPortName(const XStringW& name, XStringW& device) {
     const View text = name.view();
     const View head = text.substr(0, text.find(u':'));
     int number = 0;
-    return ParseDeviceNumber(head, u"LPT", device, number);
+    return ParseDeviceNumber(head, u"LPT", device, number) || ParseDevicePath(head, device);
 }
 
 } // namespace kvx

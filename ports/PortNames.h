@@ -18,7 +18,8 @@ struct NetPortName {
 };
 bool ParseNetPortName(const XStringW& name, NetPortName& out);
 
-// "COMn[:baud[:dataBits[:parity[:stopBits[:flow]]]]]", case-insensitive. Fields present replace the
+// "COMn[:baud[:dataBits[:parity[:stopBits[:flow]]]]]", case-insensitive; a device path such as
+// "/dev/ttyUSB0" may stand in place of "COMn". Fields present replace the
 // values already in options; an empty field keeps them. Flow is read only when all six fields are
 // there. On failure options may hold the fields parsed before the bad one.
 bool ParseSerialPortName(const XStringW& name, SerialOptions& options);
@@ -39,7 +40,7 @@ struct UsbPortName {
 };
 bool ParseUsbPortName(const XStringW& name, UsbPortName& out);
 
-// "LPTn[:…]", case-insensitive: device is "LPT<n>", upper case.
+// "LPTn[:…]", case-insensitive: device is "LPT<n>", upper case; or a device path, given back as it is.
 bool ParseLptPortName(const XStringW& name, XStringW& device);
 
 } // namespace kvx

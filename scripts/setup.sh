@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-tools-dev libfreetype-dev libfontconfig-dev libespeak-ng-dev libmp3lame-dev
   rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth iproute2
   fonts-wqy-zenhei
+  libcups2-dev cups
 )
 
 missing=()

@@ -106,9 +106,9 @@ TEST(SerialPortName, BuiltFromTheChoiceIndexes) {
     };
     const Case cases[] = {
         {"COM3", 1, 0, 1, 2, 2, "COM3:19200:7:2:2:2"},            // 19200, 7, Even, 2, None
-        {"COM1", 4, 1, 0, 0, 1, "COM1:115200:8:0:0:1"},           // the defaults
-        {"com12:Bluetooth", 0, 1, 2, 1, 0, "COM12:9600:8:1:1:0"}, // Odd, 1.5, Software
-        {"COM2", 9, 5, -1, 7, 9, "COM2:115200:8:0:0:1"},          // out-of-range indexes
+        {"COM1", 4, 1, 0, 0, 1, "COM1:115200:8:0:0:R"},           // the defaults: Hardware is RTS/CTS
+        {"com12:Bluetooth", 0, 1, 2, 1, 0, "COM12:9600:8:1:1:1"}, // Odd, 1.5, Software is XON/XOFF
+        {"COM2", 9, 5, -1, 7, 9, "COM2:115200:8:0:0:R"},          // out-of-range indexes
         {"LPT1", 1, 0, 1, 2, 2, ""},
         {"No Available Ports", 1, 0, 1, 2, 2, ""},
         {"", 1, 0, 1, 2, 2, ""},

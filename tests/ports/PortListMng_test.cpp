@@ -82,7 +82,8 @@ TEST_F(PortListMngTest, KindsWithoutAClassAndNamesThatDoNotFitTheirKindGiveNoPor
     const Case cases[] = {
         {kvx::kPortBle, "COM3"},
         {kvx::kPortSerial, "LPT1"},
-        {kvx::kPortSerial, "/dev/ttyS0"},
+        {kvx::kPortSerial, "ttyS0"},
+        {kvx::kPortParallel, "lp0"},
         {kvx::kPortBluetooth, "ttyS0"},
         {kvx::kPortParallel, "COM1"},
         {0, "10.0.0.1"},
@@ -333,8 +334,10 @@ public:
 TEST_F(PortListMngTest, SpoolerQueuesAreParkedOnlyForSerialAndParallelAndComeBackAfterAFailedOpen) {
     RecordingSwitch spooler;
     mng.SetDriverPortSwitch(&spooler);
+    // COM3 maps to no device in an empty device folder, so its open fails.
+    mng.SetDeviceNameMap(std::make_shared<kvx::CDeviceNameMap>("/nonexistent-dev", "/nonexistent-sys"));
     const int com = mng.Create(kvx::kPortSerial, Widen("COM3:9600"));
-    EXPECT_EQ(mng.OpenPort(com), 0); // no serial line I/O yet
+    EXPECT_EQ(mng.OpenPort(com), 0);
     EXPECT_EQ(spooler.calls, (std::vector<std::string>{"park COM3", "restore COM3"}));
     spooler.calls.clear();
     mng.Find(com)->SetFreeDriverPort(false);

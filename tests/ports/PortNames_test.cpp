@@ -101,7 +101,11 @@ TEST(SerialPortName, GrammarTable) {
         {"COM3X:9600", false, "", 0, 0, 0, 0, 0},
         {"XCOM3", false, "", 0, 0, 0, 0, 0},
         {"LPT1", false, "", 0, 0, 0, 0, 0},
-        {"/dev/ttyS0", false, "", 0, 0, 0, 0, 0},
+        // A device path stands in for COMn; it must be absolute.
+        {"/dev/ttyS0", true, "/dev/ttyS0", 115200, 8, kParityNone, kStopOne, kFlowHardware},
+        {"/dev/ttyUSB0:9600:8:N:1", true, "/dev/ttyUSB0", 9600, 8, kParityNone, kStopOneAndHalf,
+         kFlowHardware},
+        {"dev/ttyS0", false, "", 0, 0, 0, 0, 0},
         {"", false, "", 0, 0, 0, 0, 0},
     };
     for (const SerialCase& c : cases) {
