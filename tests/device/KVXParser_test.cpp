@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -63,7 +64,12 @@ protected:
         kvx::XTraceLog::SetHomeFolder(m_folder);
         kvx::XTraceLog::OpenLog(2, kPortId, u"Port4711", kvx::Widen(m_folder + "/Log"));
     }
-    void TearDown() override { kvx::XTraceLog::CloseLog(kPortId); }
+    void TearDown() override {
+        kvx::XTraceLog::CloseLog(kPortId);
+        kvx::XTraceLog::SetHomeFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
 
     // The log's text with the UTF-16 high bytes dropped (the lines are ASCII).
     static std::string Trace() {

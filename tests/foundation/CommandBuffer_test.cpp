@@ -58,10 +58,17 @@ TEST_F(CommandBufferTest, EmptyAndNullAddNothing) {
     EXPECT_EQ(commandBuffer.Count(), 0u);
 }
 
-TEST_F(CommandBufferTest, ReplyQueueIsASeparateQueue) {
+TEST_F(CommandBufferTest, CommandsAndRepliesNeverMix) {
+    const std::uint8_t reply[] = {'O', 'K', '\r', '\n'};
+    replyQueue.Append(reply, sizeof reply);
     AppendCommand(u"abc");
-    EXPECT_NE(&commandBuffer, &replyQueue);
-    EXPECT_EQ(replyQueue.Count(), 0u);
+    commandBuffer.Clear();
+    AppendCommand(u"de");
+    ASSERT_EQ(replyQueue.Count(), sizeof reply);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(replyQueue.Data()), replyQueue.Count()), "OK\r\n");
+    ASSERT_EQ(commandBuffer.Count(), 2u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(commandBuffer.Data()), 2), "de");
+    replyQueue.Clear();
 }
 
 } // namespace

@@ -172,12 +172,23 @@ TEST(XThread, DestructorEndsARunningThread) {
     EXPECT_LT(Clock::now() - start, 5s);
 }
 
-TEST(XThread, NameAndInterval) {
-    CountingThread t;
-    t.SetName(u"PortReadThread 100");
-    t.SetInterval(100);
-    EXPECT_TRUE(t.Name() == u"PortReadThread 100");
-    EXPECT_EQ(t.Interval(), 100);
+TEST(XThread, KnowsWhetherItIsTheCallingThread) {
+    // Join relies on this to return at once when a step joins its own thread.
+    struct SelfAware : kvx::XThread {
+        ~SelfAware() override { StopThread(); }
+        int Run() override {
+            insideSaysCurrent = IsCurrentThread();
+            ran = true;
+            return 0;
+        }
+        std::atomic<bool> insideSaysCurrent{false};
+        std::atomic<bool> ran{false};
+    } t;
+    EXPECT_FALSE(t.IsCurrentThread()); // not started
+    t.SetInterval(1);
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(Eventually([&] { return t.ran.load(); }));
+    EXPECT_TRUE(t.insideSaysCurrent.load());
     EXPECT_FALSE(t.IsCurrentThread());
 }
 
