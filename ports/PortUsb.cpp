@@ -91,8 +91,11 @@ bool CPortUsb::OpenPort() {
     m_deviceOpen.store(true);
     m_bOpen.store(true);
     SetPowerStatus(kPowerOnline);
-    // Watched once the port counts as open, so that no report of the first step is lost.
-    m_observer->Watch(m_physicalPortName, [this](bool present) { ChangeConnectState(present); });
+    // Watched once the port counts as open, so that no report of the first step is lost; and as present,
+    // since it was just opened, so that a printer pulled before the first step is reported gone. A bare
+    // node that discovery did not list cannot be watched: it stays on-line until a write fails.
+    if (!GetVid(m_physicalPortName).IsEmpty())
+        m_observer->Watch(m_physicalPortName, [this](bool present) { ChangeConnectState(present); }, true);
     StartReadThread();
     CheckConnectionMode();
     XTraceLog::TraceInfo(m_portId, "CPortUsb::OpenPort", __LINE__, u"-Success");

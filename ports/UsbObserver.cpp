@@ -67,7 +67,7 @@ int CUsbObserver::Run() {
     return 0;
 }
 
-bool CUsbObserver::Watch(const XStringW& path, Receiver receiver) {
+bool CUsbObserver::Watch(const XStringW& path, Receiver receiver, bool present) {
     auto lock = Lock();
     if (!lock.owns_lock()) {
         XTraceLog::TraceError(kGeneralLogId, "CUsbObserver::Watch", __LINE__, u"lock time-out");
@@ -75,7 +75,7 @@ bool CUsbObserver::Watch(const XStringW& path, Receiver receiver) {
     }
     const auto same = [&](const WatchRecord& r) { return r.path.CompareNoCase(path.c_str()) == 0; };
     m_records.erase(std::remove_if(m_records.begin(), m_records.end(), same), m_records.end());
-    m_records.push_back({path, false, std::move(receiver)});
+    m_records.push_back({path, present, std::move(receiver)});
     Resume();
     return true;
 }

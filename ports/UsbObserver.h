@@ -26,8 +26,10 @@ public:
     ~CUsbObserver() override;
 
     int Run() override;
-    // A new record starts absent, so the first step reports a present device once.
-    bool Watch(const XStringW& path, Receiver receiver);
+    // A new record starts absent, so the first step reports a present device once. A caller that has
+    // just opened the device passes present = true, so that a device gone before the first step is
+    // reported gone.
+    bool Watch(const XStringW& path, Receiver receiver, bool present = false);
     void Unwatch(const XStringW& path);
     int WatchCount();
 

@@ -68,6 +68,11 @@ void FakeUsbTree::AddPrinter(int n, const std::string& vendorId, const std::stri
 void FakeUsbTree::Unplug(int n) {
     std::error_code ec;
     fs::remove(SysRoot() + "/class/usbmisc/lp" + std::to_string(n), ec);
+    const fs::path target = fs::read_symlink(Node(n), ec);
+    if (!ec) {
+        m_unpluggedNodes[n] = target.string();
+        fs::remove(Node(n), ec);
+    }
 }
 
 void FakeUsbTree::Plug(int n) {
@@ -75,6 +80,11 @@ void FakeUsbTree::Plug(int n) {
     const std::string link = SysRoot() + "/class/usbmisc/" + lp;
     std::error_code ec;
     fs::remove(link, ec);
+    const auto node = m_unpluggedNodes.find(n);
+    if (node != m_unpluggedNodes.end()) {
+        fs::create_symlink(node->second, Node(n), ec);
+        m_unpluggedNodes.erase(node);
+    }
     fs::create_symlink(DeviceFolder(n) + "/1-" + std::to_string(n + 1) + ":1.0/usbmisc/" + lp, link);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace testsupport {
@@ -23,14 +24,15 @@ public:
     // Printer lpN. Empty nodeTarget: no node.
     void AddPrinter(int n, const std::string& vendorId, const std::string& productId, const std::string& serial,
                     const std::string& nodeTarget, const std::string& interfaceClass = "07");
-    void Unplug(int n); // the class link goes, as when the cable is pulled
-    void Plug(int n);   // and comes back
+    void Unplug(int n); // the class link and the node go, as when the cable is pulled
+    void Plug(int n);   // and come back
     std::string DeviceFolder(int n) const;
     std::string Node(int n) const;
     static void WriteText(const std::string& path, const std::string& text);
 
 private:
     std::string m_root;
+    std::map<int, std::string> m_unpluggedNodes; // node link targets while unplugged
     bool m_setRoots = false;
 };
 
