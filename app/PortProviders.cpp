@@ -69,7 +69,8 @@ std::vector<std::string> UsbPortChoices(const kvx::XStringWList& paths) {
             const kvx::XStringW model = ModelOfPath(kvx::Widen(path));
             if (!model.IsEmpty() && !identifier.IsSupportedModel(model))
                 continue;
-            const std::string entry = (model.IsEmpty() ? std::string("UNKNOWN") : kvx::Narrow(model)) + ":" + path;
+            const std::string entry =
+                (model.IsEmpty() ? std::string("UNKNOWN") : kvx::Narrow(model)) + ":" + path;
             if (std::find(choices.begin(), choices.end(), entry) == choices.end())
                 choices.push_back(entry);
         }

@@ -63,8 +63,8 @@ RegLookup ParseNumber(std::string_view value, RegValue& out, int& sizeOut) {
 
 } // namespace
 
-RegLookup ParseRegStore(std::string_view text, std::string_view key, std::string_view valueName, RegValue& out,
-                        int& sizeOut) {
+RegLookup ParseRegStore(std::string_view text, std::string_view key, std::string_view valueName,
+                        RegValue& out, int& sizeOut) {
     out = RegValue{};
     sizeOut = 0;
     bool keyFound = false;
@@ -77,12 +77,14 @@ RegLookup ParseRegStore(std::string_view text, std::string_view key, std::string
         if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[') {
-            inKey = line.size() >= 2 && line.back() == ']' && EqualNoCase(line.substr(1, line.size() - 2), key);
+            inKey =
+                line.size() >= 2 && line.back() == ']' && EqualNoCase(line.substr(1, line.size() - 2), key);
             keyFound = keyFound || inKey;
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (!inKey || equals == std::string_view::npos || !EqualNoCase(Trim(line.substr(0, equals)), valueName))
+        if (!inKey || equals == std::string_view::npos ||
+            !EqualNoCase(Trim(line.substr(0, equals)), valueName))
             continue;
         const std::string_view value = Trim(line.substr(equals + 1));
         if (value.substr(0, 6) == "dword:" || value.substr(0, 6) == "qword:")
@@ -100,13 +102,15 @@ CRegHelper::CRegHelper(std::string storeFile) : m_storeFile(std::move(storeFile)
 
 std::string CRegHelper::DefaultStoreFile() {
     const char* dirs = std::getenv("XDG_CONFIG_DIRS");
-    std::string first = dirs != nullptr ? std::string(dirs).substr(0, std::string(dirs).find(':')) : std::string();
+    std::string first =
+        dirs != nullptr ? std::string(dirs).substr(0, std::string(dirs).find(':')) : std::string();
     if (first.empty() || first.front() != '/')
         first = "/etc/xdg";
     return first + "/KORVANE/marlinq.conf";
 }
 
-bool CRegHelper::Lookup(const char* tag, const XStringW& key, const XStringW& valueName, RegValue& out) const {
+bool CRegHelper::Lookup(const char* tag, const XStringW& key, const XStringW& valueName,
+                        RegValue& out) const {
     std::ifstream file(m_storeFile, std::ios::binary);
     std::string text;
     if (file) {
@@ -119,11 +123,12 @@ bool CRegHelper::Lookup(const char* tag, const XStringW& key, const XStringW& va
     case RegLookup::Found:
         return true;
     case RegLookup::NoKey:
-        XTraceLog::TraceError(kGeneralLogId, tag, __LINE__, u"RegOpenKeyEx(GetLastError:%d)", kErrorFileNotFound);
+        XTraceLog::TraceError(kGeneralLogId, tag, __LINE__, u"RegOpenKeyEx(GetLastError:%d)",
+                              kErrorFileNotFound);
         return false;
     case RegLookup::NoValue:
-        XTraceLog::TraceError(kGeneralLogId, tag, __LINE__, u"RegQueryValueEx(GetLastError:%d), %@", kErrorFileNotFound,
-                              valueName);
+        XTraceLog::TraceError(kGeneralLogId, tag, __LINE__, u"RegQueryValueEx(GetLastError:%d), %@",
+                              kErrorFileNotFound, valueName);
         return false;
     case RegLookup::TooLarge:
         XTraceLog::TraceError(kGeneralLogId, tag, __LINE__,

@@ -19,7 +19,7 @@ enum RegValueType : int {
 // One value of the machine-wide store, as ParseRegStore finds it.
 struct RegValue {
     RegValueType type = kRegNone;
-    std::string text;        // kRegSz
+    std::string text;         // kRegSz
     std::uint64_t number = 0; // kRegDword, kRegQword
 };
 
@@ -29,8 +29,8 @@ enum class RegLookup { Found, NoKey, NoValue, TooLarge };
 // ("[SOFTWARE\Vendor\Product]"), each value a "name=value" line; "dword:XXXXXXXX" (up to 8 hex digits)
 // and "qword:XXXXXXXXXXXXXXXX" (up to 16) are numbers, anything else is text. Names compare ignoring case.
 // `sizeOut` tells the digits found when a number is too large for its type.
-RegLookup ParseRegStore(std::string_view text, std::string_view key, std::string_view valueName, RegValue& out,
-                        int& sizeOut);
+RegLookup ParseRegStore(std::string_view text, std::string_view key, std::string_view valueName,
+                        RegValue& out, int& sizeOut);
 
 // Reads machine-wide values (what lived under HKEY_LOCAL_MACHINE) from the platform's settings store:
 // $XDG_CONFIG_DIRS' first folder (default /etc/xdg), file "KORVANE/marlinq.conf".

@@ -19,8 +19,9 @@ bool CWinHelper::GetMajorVer(int& major, int& minor) {
     const platform::OsDescription os = platform::DescribeOs();
     major = os.kernelMajor;
     minor = os.kernelMinor;
-    XTraceLog::TraceInfo(kGeneralLogId, kTag, __LINE__, u"CurrentMajorVersionNumber:%d, CurrentVersion:%@, ProductName:%@",
-                         major, Widen(os.kernelRelease), Widen(os.prettyName));
+    XTraceLog::TraceInfo(kGeneralLogId, kTag, __LINE__,
+                         u"CurrentMajorVersionNumber:%d, CurrentVersion:%@, ProductName:%@", major,
+                         Widen(os.kernelRelease), Widen(os.prettyName));
     XTraceLog::TraceInfo(kGeneralLogId, kTag, __LINE__, u"Get Major and Minor version:%d.%d", major, minor);
     return !os.kernelRelease.empty();
 }
@@ -51,7 +52,8 @@ bool GetVersionStrings(const XStringW& path, VersionStrings& out) {
     out.companyName = u"KORVANE";
     out.productName = u"Marlinq";
     out.legalCopyright = u"Copyright (C) KORVANE. All rights reserved.";
-    out.numbers = {MARLINQ_VERSION_MAJOR, MARLINQ_VERSION_MINOR, MARLINQ_VERSION_PATCH, MARLINQ_VERSION_TWEAK};
+    out.numbers = {MARLINQ_VERSION_MAJOR, MARLINQ_VERSION_MINOR, MARLINQ_VERSION_PATCH,
+                   MARLINQ_VERSION_TWEAK};
     out.fileVersion = GetFileVersionText(path);
     return true;
 #else

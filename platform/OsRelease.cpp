@@ -11,7 +11,8 @@ constexpr std::size_t kMaxText = 64 * 1024;
 constexpr int kMaxVersionPart = 1000000;
 
 std::string Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         const char quote = value.front();
         value = value.substr(1, value.size() - 2);
         std::string out;

@@ -94,8 +94,8 @@ bool ScanOne(const std::string& sysfsRoot, const std::string& devRoot, const std
         return false;
     }
     const std::string device = interface.substr(0, interface.rfind('/'));
-    for (const auto& [attribute, target] : {std::pair{"idVendor", &entry.vendorId},
-                                            std::pair{"idProduct", &entry.productId}}) {
+    for (const auto& [attribute, target] :
+         {std::pair{"idVendor", &entry.vendorId}, std::pair{"idProduct", &entry.productId}}) {
         if (!ReadAttribute(device + "/" + attribute, text, why))
             return false;
         if (!ParseUsbId(text, *target)) {
@@ -153,8 +153,8 @@ std::string CleanUsbSerial(std::string_view text) {
     text = WithoutLineEnd(text);
     std::string out;
     for (char c : text.substr(0, kMaxSerialLength)) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
-                           c == '-' || c == '_';
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           c == '.' || c == '-' || c == '_';
         out += plain ? c : '_';
     }
     return out;

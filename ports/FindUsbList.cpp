@@ -39,7 +39,8 @@ void CFindUsbList::AddSerial(const XStringW& serial) {
 // Entry "vid_VVVV&pid_PPPP": both "0000" match anything; a product id must equal the device's (with
 // vendor "0000" standing for any vendor); product "0000" takes every product of the vendor. Failing
 // those, a listed serial number matches.
-bool CFindUsbList::Matches(const XStringW& vendorId, const XStringW& productId, const XStringW& serial) const {
+bool CFindUsbList::Matches(const XStringW& vendorId, const XStringW& productId,
+                           const XStringW& serial) const {
     const XStringWList entries = m_findList;
     for (int i = 0; i < entries.GetCount(); ++i) {
         const XStringW& entry = entries.ElementAt(i);

@@ -76,7 +76,8 @@ bool CPortUsb::OpenPortUSB() {
         }
     }
     if (m_fd < 0) {
-        XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-port is INVALID_HANDLE_VALUE, GetLastError(%d)", error);
+        XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-port is INVALID_HANDLE_VALUE, GetLastError(%d)",
+                              error);
         return false;
     }
     XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"-success");
@@ -95,7 +96,8 @@ bool CPortUsb::OpenPort() {
     // since it was just opened, so that a printer pulled before the first step is reported gone. A bare
     // node that discovery did not list cannot be watched: it stays on-line until a write fails.
     if (!GetVid(m_physicalPortName).IsEmpty())
-        m_observer->Watch(m_physicalPortName, [this](bool present) { ChangeConnectState(present); }, true);
+        m_observer->Watch(
+            m_physicalPortName, [this](bool present) { ChangeConnectState(present); }, true);
     StartReadThread();
     CheckConnectionMode();
     XTraceLog::TraceInfo(m_portId, "CPortUsb::OpenPort", __LINE__, u"-Success");
@@ -153,7 +155,8 @@ int CPortUsb::ReadPort(std::uint8_t* buffer, int length) {
     if (IsTerminating() && IsCurrentThread())
         return 0;
     if (buffer != nullptr && length > 0 && m_bOpen.load() && m_powerStatus.load() == kPowerOnline) {
-        const int n = m_useOverlappedIO ? ReadPortOverlapped(buffer, length) : ReadPortNonOverlapped(buffer, length);
+        const int n =
+            m_useOverlappedIO ? ReadPortOverlapped(buffer, length) : ReadPortNonOverlapped(buffer, length);
         if (n > 0) {
             XTraceLog::TraceDetail(m_portId, kTag, __LINE__, u"********** read bytes :%d", n);
             return n;
@@ -203,7 +206,8 @@ int CPortUsb::ReadPortOverlapped(std::uint8_t* buffer, int length) {
 int CPortUsb::ReadPortNonOverlapped(std::uint8_t* buffer, int length) {
     XTraceLog::TraceDetail(m_portId, "CPortUsb::ReadPortNonOverlapped", __LINE__, u"********** start");
     const int n = ReadWithPoll(buffer, length);
-    XTraceLog::TraceDetail(m_portId, "CPortUsb::ReadPortNonOverlapped", __LINE__, u"********** read bytes :%d", n);
+    XTraceLog::TraceDetail(m_portId, "CPortUsb::ReadPortNonOverlapped", __LINE__,
+                           u"********** read bytes :%d", n);
     return n;
 }
 
@@ -259,7 +263,8 @@ int CPortUsb::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
     }
     if (error != 0) {
         if (DeviceVanished(error)) {
-            XTraceLog::TraceError(m_portId, kTag, __LINE__, u"Failed GetLastError %d trying close/open", error);
+            XTraceLog::TraceError(m_portId, kTag, __LINE__, u"Failed GetLastError %d trying close/open",
+                                  error);
             if (OpenPortUSB()) {
                 m_deviceOpen.store(true);
                 SetPowerStatus(kPowerOnline);

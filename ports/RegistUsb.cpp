@@ -34,7 +34,8 @@ int CRegistUsb::Enumerate(bool tryOpen) {
 
 bool CRegistUsb::CheckUsbDevicePath(const XStringW& path) const {
     if (!m_useFilter) {
-        XTraceLog::TraceDetail(kGeneralLogId, "CRegistUsb::CheckUsbDevicePath", __LINE__, u"no filter. return true");
+        XTraceLog::TraceDetail(kGeneralLogId, "CRegistUsb::CheckUsbDevicePath", __LINE__,
+                               u"no filter. return true");
         return true;
     }
     return CFindUsbList::Instance().Matches(GetVid(path), GetPid(path), GetSerial(path));

@@ -23,18 +23,23 @@ TEST(RegStore, TypesOfValuesAndWhatIsMissing) {
                              "[Other]\nPath=elsewhere\n";
     kvx::RegValue value;
     int size = 0;
-    EXPECT_EQ(kvx::ParseRegStore(text, "software\\korvane\\marlinq", "path", value, size), kvx::RegLookup::Found);
+    EXPECT_EQ(kvx::ParseRegStore(text, "software\\korvane\\marlinq", "path", value, size),
+              kvx::RegLookup::Found);
     EXPECT_EQ(value.type, kvx::kRegSz);
     EXPECT_EQ(value.text, "/opt/marlinq");
-    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Count", value, size), kvx::RegLookup::Found);
+    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Count", value, size),
+              kvx::RegLookup::Found);
     EXPECT_EQ(value.type, kvx::kRegDword);
     EXPECT_EQ(value.number, 26u);
-    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Big", value, size), kvx::RegLookup::Found);
+    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Big", value, size),
+              kvx::RegLookup::Found);
     EXPECT_EQ(value.type, kvx::kRegQword);
     EXPECT_EQ(value.number, 0x100000000u);
-    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Huge", value, size), kvx::RegLookup::TooLarge);
+    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Huge", value, size),
+              kvx::RegLookup::TooLarge);
     EXPECT_EQ(size, 9);
-    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Word", value, size), kvx::RegLookup::Found);
+    EXPECT_EQ(kvx::ParseRegStore(text, "SOFTWARE\\Korvane\\Marlinq", "Word", value, size),
+              kvx::RegLookup::Found);
     EXPECT_EQ(value.type, kvx::kRegSz); // not a number after all
     EXPECT_EQ(kvx::ParseRegStore(text, "Other", "Path", value, size), kvx::RegLookup::Found);
     EXPECT_EQ(value.text, "elsewhere");

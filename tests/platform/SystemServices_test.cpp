@@ -27,9 +27,10 @@ TEST(RunElevated, ArgumentsReachTheProgramUnsplitAndUninterpreted) {
 }
 
 TEST(OsRelease, FieldsQuotesAndFallbacks) {
-    const platform::OsDescription debian = platform::ParseOsRelease(
-        "# comment\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME='Debian GNU/Linux'\nVERSION_ID=\"12\"\n"
-        "BROKEN LINE\nHOME_URL=\"https://www.debian.org/\"\n");
+    const platform::OsDescription debian =
+        platform::ParseOsRelease("# comment\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME='Debian "
+                                 "GNU/Linux'\nVERSION_ID=\"12\"\n"
+                                 "BROKEN LINE\nHOME_URL=\"https://www.debian.org/\"\n");
     EXPECT_EQ(debian.prettyName, "Debian GNU/Linux 12 (bookworm)");
     EXPECT_EQ(debian.name, "Debian GNU/Linux");
     EXPECT_EQ(debian.versionId, "12");

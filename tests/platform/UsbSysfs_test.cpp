@@ -1,7 +1,7 @@
 // The USB printer scan over a fake sysfs tree: what it lists, in which order, and every kind of broken
 // entry it skips with a reason instead of failing or blocking.
-#include "support/FakeUsbTree.h"
 #include "platform/UsbSysfs.h"
+#include "support/FakeUsbTree.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -59,7 +59,8 @@ TEST(UsbSysfsScan, ListsPrintersInNodeOrderWithTheirIdsAndSerial) {
 }
 
 TEST(UsbSysfsScan, NoUsbmiscClassIsAnEmptyList) {
-    const platform::UsbScanResult scan = platform::ScanUsbPrinters("/nonexistent-sysfs", "/nonexistent-dev", true);
+    const platform::UsbScanResult scan =
+        platform::ScanUsbPrinters("/nonexistent-sysfs", "/nonexistent-dev", true);
     EXPECT_TRUE(scan.printers.empty());
     EXPECT_TRUE(scan.skipped.empty());
 }
@@ -71,36 +72,54 @@ TEST(UsbSysfsScan, BrokenEntriesAreSkippedWithAReason) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"vendor id half-written", [](FakeUsbTree& t, const std::string&) {
+        {"vendor id half-written",
+         [](FakeUsbTree& t, const std::string&) {
              FakeUsbTree::WriteText(t.DeviceFolder(0) + "/idVendor", "3f");
-         }, "idVendor \"3f\" is not four hex digits"},
-        {"vendor id not hex", [](FakeUsbTree& t, const std::string&) {
+         },
+         "idVendor \"3f\" is not four hex digits"},
+        {"vendor id not hex",
+         [](FakeUsbTree& t, const std::string&) {
              FakeUsbTree::WriteText(t.DeviceFolder(0) + "/idVendor", "zz1b\n");
-         }, "is not four hex digits"},
-        {"product id empty", [](FakeUsbTree& t, const std::string&) {
+         },
+         "is not four hex digits"},
+        {"product id empty",
+         [](FakeUsbTree& t, const std::string&) {
              FakeUsbTree::WriteText(t.DeviceFolder(0) + "/idProduct", "");
-         }, "idProduct \"\""},
-        {"product id unreadable (a folder)", [](FakeUsbTree& t, const std::string&) {
+         },
+         "idProduct \"\""},
+        {"product id unreadable (a folder)",
+         [](FakeUsbTree& t, const std::string&) {
              ::unlink((t.DeviceFolder(0) + "/idProduct").c_str());
              ::mkdir((t.DeviceFolder(0) + "/idProduct").c_str(), 0700);
-         }, "not a regular file"},
-        {"vendor id a FIFO (would block a plain read)", [](FakeUsbTree& t, const std::string&) {
+         },
+         "not a regular file"},
+        {"vendor id a FIFO (would block a plain read)",
+         [](FakeUsbTree& t, const std::string&) {
              ::unlink((t.DeviceFolder(0) + "/idVendor").c_str());
              ::mkfifo((t.DeviceFolder(0) + "/idVendor").c_str(), 0600);
-         }, "not a regular file"},
-        {"not a printer interface", [](FakeUsbTree& t, const std::string&) {
+         },
+         "not a regular file"},
+        {"not a printer interface",
+         [](FakeUsbTree& t, const std::string&) {
              FakeUsbTree::WriteText(t.DeviceFolder(0) + "/1-1:1.0/bInterfaceClass", "03\n");
-         }, "is not a printer"},
-        {"interface class garbage", [](FakeUsbTree& t, const std::string&) {
+         },
+         "is not a printer"},
+        {"interface class garbage",
+         [](FakeUsbTree& t, const std::string&) {
              FakeUsbTree::WriteText(t.DeviceFolder(0) + "/1-1:1.0/bInterfaceClass", "\x01\xff");
-         }, "bInterfaceClass \"??\" is not two hex digits"},
-        {"dangling device link", [](FakeUsbTree& t, const std::string&) {
+         },
+         "bInterfaceClass \"??\" is not two hex digits"},
+        {"dangling device link",
+         [](FakeUsbTree& t, const std::string&) {
              ::unlink((t.DeviceFolder(0) + "/1-1:1.0/usbmisc/lp0/device").c_str());
-         }, "lp0: no device link"},
-        {"node is a regular file", [](FakeUsbTree& t, const std::string&) {
+         },
+         "lp0: no device link"},
+        {"node is a regular file",
+         [](FakeUsbTree& t, const std::string&) {
              ::unlink(t.Node(0).c_str());
              FakeUsbTree::WriteText(t.Node(0), "");
-         }, "is not a character device"},
+         },
+         "is not a character device"},
         {"node missing", [](FakeUsbTree& t, const std::string&) { ::unlink(t.Node(0).c_str()); },
          "No such file or directory"},
     };

@@ -71,7 +71,8 @@ TEST_F(PortUsbTest, OpensByEveryNameFormAndExchangesWithThePrinter) {
         const int id = mng.Create(kvx::kPortUsb, Widen(name));
         ASSERT_NE(id, 0);
         mng.SetUseReadThread(id, false);
-        EXPECT_EQ(kvx::Narrow(mng.Find(id)->GetPhysicalPortName()), tree.Node(0) + "#vid_3f1b&pid_0088#sn0001#");
+        EXPECT_EQ(kvx::Narrow(mng.Find(id)->GetPhysicalPortName()),
+                  tree.Node(0) + "#vid_3f1b&pid_0088#sn0001#");
         ASSERT_EQ(mng.OpenPort(id), 1);
         EXPECT_TRUE(mng.IsConnected(id));
         EXPECT_EQ(Exchange(id, "^PI0\r\n", 9), "KR-D420\r\n");

@@ -38,8 +38,9 @@ TEST(UsbDevicePath, IdsAndSerialComeFromTheTextAfterTheNode) {
         {"/tmp/Pid_Vid_X/usb/lp1#VID_3F1B&PID_0082##", "3F1B", "0082", "", "/tmp/Pid_Vid_X/usb/lp1"},
         {"\\\\?\\usb#vid_0483&pid_5740#SER#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", "0483", "5740", "SER",
          "\\\\?\\usb"},
-        {"/dev/usb/lp0", "", "", "", "/dev/usb/lp0"},                  // no ids at all
-        {"/dev/usb/lp0#vid_3f&pid_00", "3f&p", "", "", "/dev/usb/lp0"}, // four characters, whatever they are; cut short
+        {"/dev/usb/lp0", "", "", "", "/dev/usb/lp0"}, // no ids at all
+        {"/dev/usb/lp0#vid_3f&pid_00", "3f&p", "", "",
+         "/dev/usb/lp0"}, // four characters, whatever they are; cut short
         {"/dev/usb/lp0#vid_3f1b&pid_0088#open", "3f1b", "0088", "", "/dev/usb/lp0"}, // serial never closed
         {"", "", "", "", ""},
         {"#pid_", "", "", "", ""},
@@ -167,10 +168,20 @@ TEST_F(RegistUsbTest, NamesResolveByIndexProductIdPathModelAndSerial) {
         const char* name;
         std::string expected;
     } cases[] = {
-        {"usb", first},         {"usb2:", second},      {"USB02:", second},       {"usb9:", second},
-        {"pid_0088", second},   {"0082", first},        {"pid_ffff", ""},         {"KR-G420", second},
-        {"KR-D420C", first},    {"s-two", second},      {"KR-T520", ""},          {"/dev/usb/lp1", second},
-        {"/nowhere/lp5", "/nowhere/lp5"}, {"", ""},
+        {"usb", first},
+        {"usb2:", second},
+        {"USB02:", second},
+        {"usb9:", second},
+        {"pid_0088", second},
+        {"0082", first},
+        {"pid_ffff", ""},
+        {"KR-G420", second},
+        {"KR-D420C", first},
+        {"s-two", second},
+        {"KR-T520", ""},
+        {"/dev/usb/lp1", second},
+        {"/nowhere/lp5", "/nowhere/lp5"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,9 @@ public:
     void UseAsRoots();
 
     // Printer lpN. Empty nodeTarget: no node.
-    void AddPrinter(int n, const std::string& vendorId, const std::string& productId, const std::string& serial,
-                    const std::string& nodeTarget, const std::string& interfaceClass = "07");
+    void AddPrinter(int n, const std::string& vendorId, const std::string& productId,
+                    const std::string& serial, const std::string& nodeTarget,
+                    const std::string& interfaceClass = "07");
     void Unplug(int n); // the class link and the node go, as when the cable is pulled
     void Plug(int n);   // and come back
     std::string DeviceFolder(int n) const;
