@@ -92,7 +92,7 @@ bool CheckConnection() {
 }
 
 int SendBytes(const std::uint8_t* data, int length) {
-    if (!CheckConnection())
+    if (!CheckConnection() || TrafficWatch::Failing())
         return 0;
     ParallelPause();
     CCommonPort& port = CCommonPort::Instance();
@@ -104,7 +104,7 @@ int SendBytes(const std::uint8_t* data, int length) {
 }
 
 int SendCommandBuffer() {
-    if (!CheckConnection())
+    if (!CheckConnection() || TrafficWatch::Failing())
         return -1;
     ParallelPause();
     CCommonPort& port = CCommonPort::Instance();
@@ -143,18 +143,18 @@ int ReadReply(kvx::CKVXQueue& queue) {
 
 int QueryPrinter(const std::uint8_t* request, int requestLength, int minCount, std::uint8_t* reply,
                  int replyCapacity) {
-    if (!CheckConnection())
+    if (!CheckConnection() || TrafficWatch::Failing())
         return 0;
     ParallelPause();
-    const int stored = ExchangeReply(request, requestLength, replyTimeout.load(), minCount, nullptr, 0, nullptr,
-                                     0, reply, replyCapacity);
+    const int stored = ExchangeReply(request, requestLength, replyTimeout.load(), minCount, nullptr, 0,
+                                     nullptr, 0, reply, replyCapacity);
     TrafficWatch::NoteReply(stored);
     return stored;
 }
 
 kvx::XStringW QueryCommandBufferText(int timeout, const std::uint8_t* header, int headerLength,
                                      const std::uint8_t* terminator, int terminatorLength) {
-    if (!CheckConnection())
+    if (!CheckConnection() || TrafficWatch::Failing())
         return {};
     ParallelPause();
     constexpr int kCapacity = 1024;

@@ -1,6 +1,7 @@
 #include "app/StringTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace marlinq {
@@ -13,7 +14,23 @@ constexpr NumberedText kTexts[] = {
 #include "resources/strings/StringTable.inc"
 };
 
+// The active language is one per process, as the active resource module was.
+constinit std::atomic<ActiveTextLookup> g_lookup{nullptr};
+
 } // namespace
+
+void SetActiveTextLookup(ActiveTextLookup lookup) {
+    g_lookup.store(lookup);
+}
+
+std::string ActiveText(int number) {
+    const char* english = EnglishText(number);
+    if (!english)
+        return {};
+    if (const ActiveTextLookup lookup = g_lookup.load())
+        return lookup(number);
+    return english;
+}
 
 const char* EnglishText(int number) {
     const auto* it = std::lower_bound(std::begin(kTexts), std::end(kTexts), number,
@@ -26,8 +43,7 @@ std::span<const NumberedText> AllEnglishTexts() {
 }
 
 kvx::XStringW LoadString(int number) {
-    const char* text = EnglishText(number);
-    return text ? kvx::Widen(text) : kvx::XStringW();
+    return kvx::Widen(ActiveText(number));
 }
 
 } // namespace marlinq

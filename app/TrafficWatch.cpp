@@ -41,6 +41,13 @@ std::string TrafficWatch::Reason() const {
     return reason;
 }
 
+bool TrafficWatch::Failing() {
+    for (const TrafficWatch* w = innermost; w; w = w->m_outer)
+        if (!w->Ok())
+            return true;
+    return false;
+}
+
 void TrafficWatch::NoteWrite(int asked, int written) {
     if (written >= asked)
         return;

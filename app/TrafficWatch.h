@@ -23,6 +23,11 @@ public:
     // One line for a command line or a log: what went wrong, in plain words.
     std::string Reason() const;
 
+    // True while a watch on this thread has seen a failure: the operation it watches is lost, so the
+    // connection operations send nothing more for it (a mode switch excepted) instead of waiting out
+    // a time-out for every remaining step.
+    static bool Failing();
+
     // Called by the connection operations.
     static void NoteWrite(int asked, int written);
     static void NoteReply(int stored);

@@ -37,6 +37,10 @@ int Session::Connect(const marlinq::PortSpec& port) {
     case ConnectOutcome::Connected:
         return kExitOk;
     case ConnectOutcome::IdentifyFailed:
+        if (m_identifier.IdentReply().IsEmpty()) {
+            Complain("no answer to the model query");
+            return kExitNoConnection;
+        }
         Complain("the printer answered \"" + kvx::Narrow(m_identifier.IdentReply()) +
                  "\", which is no model this program serves");
         return kExitFailed;

@@ -59,6 +59,10 @@ double Convert(double value, MeasureUnit from, MeasureUnit to, int dpi) {
 
 } // namespace
 
+double DotsOf(double value, MeasureUnit from, int dpi) {
+    return Convert(value, from, MeasureUnit::Dots, dpi);
+}
+
 float ConvertForDisplay(float value, MeasureUnit from, MeasureUnit to, int dpi) {
     return static_cast<float>(RoundHalfUp(Convert(value, from, to, dpi), UnitDecimals(to)));
 }

@@ -23,6 +23,8 @@ int UnitDecimals(MeasureUnit unit);
 float ConvertForDisplay(float value, MeasureUnit from, MeasureUnit to, int dpi);
 // The value in whole dots for sending (rounded half up).
 int ToDots(float value, MeasureUnit from, int dpi);
+// The value in dots, not rounded (for range checks before anything is rounded or cut).
+double DotsOf(double value, MeasureUnit from, int dpi);
 
 // The caption with the unit word in its " (unit):" part replaced: "Label Width (dots):" becomes
 // "Label Width (inch):". A caption without that part gets it appended.

@@ -53,7 +53,8 @@ std::string InfoQuery(const char* command) {
     if (stored <= 0)
         return {};
     reply.resize(static_cast<std::size_t>(std::min(stored, kInfoCapacity)));
-    return ReplyText(reply);
+    // The printer's code page becomes UTF-8 here, once: the page adds texts of its own to these.
+    return ReplyForDisplay(ReplyText(reply));
 }
 
 double FirmwareVersionOf(const std::string& reply) {
@@ -214,7 +215,7 @@ bool CTagoPrinterInfoLogic::Get() {
                                    replyTimeout.load(), 1, nullptr, 0, nullptr, 0, reply.data(), 260);
         }
         reply.resize(static_cast<std::size_t>(std::clamp(stored, 0, 260)));
-        *targets[i] = ReplyText(reply);
+        *targets[i] = ReplyForDisplay(ReplyText(reply));
         lastStored = stored;
     }
     while (!temperature.empty() && (temperature.back() == '\r' || temperature.back() == '\n'))

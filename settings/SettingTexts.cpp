@@ -7,8 +7,7 @@
 namespace marlinq {
 
 std::string SettingText(int number) {
-    const char* text = EnglishText(number);
-    return text ? std::string(text) : std::string();
+    return ActiveText(number);
 }
 
 std::vector<std::string> SettingChoices(int number) {

@@ -5,7 +5,7 @@
 
 namespace marlinq {
 
-// A numbered user text as UTF-8 (the program's string table first, then the shipped English texts).
+// A numbered user text as UTF-8, in the active language (English unless a front end chose another).
 std::string SettingText(int number);
 // A numbered choice list, split at ";".
 std::vector<std::string> SettingChoices(int number);

@@ -17,7 +17,7 @@ namespace {
 enum Status { kOk = 0, kFailed = 1, kUsage = 2, kLinkFailed = 3 };
 
 std::string Shown(const std::string& reply) {
-    std::string text = ReplyForDisplay(reply);
+    std::string text = reply;
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
     return text;
@@ -72,7 +72,8 @@ int RunInfoCommand(const std::vector<std::string>& words, const SettingsCliOptio
         error = watch.Reason();
         return kLinkFailed;
     }
-    out << page.str();
+    if (status == kOk)
+        out << page.str();
     return status;
 }
 
@@ -120,7 +121,9 @@ int RunInfoChecked(const std::vector<std::string>& words, const SettingsCliOptio
             v.Add("emulation", WithoutDoubledAmpersands(page.emulation));
     }
     out << v.Text(options.json);
-    return ok ? kOk : kFailed;
+    if (!ok)
+        error = "the printer did not answer the information queries";
+    return ok ? kOk : kLinkFailed;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "settings/QxPowerPage.h"
 #include "settings/QxSettingCommands.h"
 #include "settings/QxSettingExchange.h"
+#include "settings/SettingLimits.h"
 #include "settings/SettingsCli.h"
 #include "settings/SettingsCliValues.h"
 
@@ -45,6 +46,18 @@ std::string FormatLength(float value, MeasureUnit unit) {
 
 MeasureUnit UnitNamed(const std::string& unit) {
     return unit == "inch" ? MeasureUnit::Inch : unit == "mm" ? MeasureUnit::Mm : MeasureUnit::Dots;
+}
+
+std::optional<QxBasicPage::Item> LengthItem(const std::string& key) {
+    if (key == "width")
+        return QxBasicPage::Width;
+    if (key == "height")
+        return QxBasicPage::Height;
+    if (key == "tearoff")
+        return QxBasicPage::TearOff;
+    if (key == "offset")
+        return QxBasicPage::PrintOffset;
+    return std::nullopt;
 }
 
 bool IsQx() {
@@ -91,6 +104,20 @@ int SetBasic(const Assignments& assignments, std::string& error) {
         }
         page.apply[QxBasicPage::Speed] = true;
     }
+    // Lengths the window could not take, or that this printer cannot print, never leave.
+    for (const auto& [key, value] : assignments) {
+        const auto item = LengthItem(key);
+        if (!item)
+            continue;
+        const TypedLength length = *ParseTypedLength(value);
+        if (const auto limit = LengthOutsideLimit(*item, length.value, length.unit, dpi)) {
+            error = key + " takes " + std::to_string(limit->minDots) + " to " +
+                    std::to_string(limit->maxDots) + " dots on this printer (" +
+                    FormatLength(static_cast<float>(limit->minDots) / dpi, MeasureUnit::Inch) + " to " +
+                    FormatLength(static_cast<float>(limit->maxDots) / dpi, MeasureUnit::Inch) + ")";
+            return kUsage;
+        }
+    }
     // Locks the command does not name stay as the printer has them.
     {
         LabelModeScope wrap;
@@ -100,18 +127,14 @@ int SetBasic(const Assignments& assignments, std::string& error) {
     }
     for (const auto& [key, value] : assignments) {
         bool flag = false;
-        if (key == "width" || key == "height" || key == "tearoff" || key == "offset") {
+        if (const auto item = LengthItem(key)) {
             const TypedLength length = *ParseTypedLength(value);
             const float dots = static_cast<float>(ToDots(length.value, length.unit, dpi));
-            const QxBasicPage::Item item = key == "width"     ? QxBasicPage::Width
-                                           : key == "height"  ? QxBasicPage::Height
-                                           : key == "tearoff" ? QxBasicPage::TearOff
-                                                              : QxBasicPage::PrintOffset;
-            (item == QxBasicPage::Width     ? page.width
-             : item == QxBasicPage::Height  ? page.height
-             : item == QxBasicPage::TearOff ? page.tearOff
-                                            : page.printOffset) = dots;
-            page.apply[item] = true;
+            (*item == QxBasicPage::Width     ? page.width
+             : *item == QxBasicPage::Height  ? page.height
+             : *item == QxBasicPage::TearOff ? page.tearOff
+                                             : page.printOffset) = dots;
+            page.apply[*item] = true;
         } else if (key == "orientation") {
             page.orientation = ChoiceIndex(cli_values::kOrientationWords, value);
             page.apply[QxBasicPage::Orientation] = true;
@@ -144,9 +167,15 @@ int GetAdvanced(const SettingsCliOptions& options, std::ostream& out) {
     return kOk;
 }
 
-int SetAdvanced(const Assignments& assignments) {
+int SetAdvanced(const Assignments& assignments, std::string& error) {
     QxAdvancedPage page;
     page.apply.fill(false);
+    for (const auto& [key, value] : assignments)
+        if (key == "handling" &&
+            !MediaHandlingOffered(ChoiceIndex(cli_values::kHandlingWords, value), page.peelOffOffered)) {
+            error = "this printer has no peel-off unit";
+            return kUsage;
+        }
     for (const auto& [key, value] : assignments) {
         bool flag = false;
         if (key == "handling") {
@@ -353,7 +382,7 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
     if (page == "basic")
         return SetBasic(assignments, error);
     if (page == "advanced")
-        return SetAdvanced(assignments);
+        return SetAdvanced(assignments, error);
     if (page == "emulation")
         return SetEmulation(assignments, options, out);
     if (page == "power")

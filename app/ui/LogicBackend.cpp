@@ -72,6 +72,10 @@ int LogicBackend::PrinterFamily() const {
     return currentPrinter ? currentPrinter->family : 0;
 }
 
+std::string LogicBackend::PrinterModelName() const {
+    return currentPrinter ? kvx::Narrow(currentPrinter->modelName) : std::string();
+}
+
 bool LogicBackend::QueryPosEmulation() {
     return m_identifier.QueryPosEmulation();
 }

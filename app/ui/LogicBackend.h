@@ -23,6 +23,7 @@ public:
     void EndBasicQuery() override;
     shell::MenuPrinterFacts PrinterFacts() const override;
     int PrinterFamily() const override;
+    std::string PrinterModelName() const override;
     bool QueryPosEmulation() override;
     std::vector<std::string> AvailablePorts(int portType) override;
     void SetLostConnectionHandler(std::function<void()> handler) override;

@@ -2,8 +2,10 @@
 
 #include "app/InterfacePortNames.h"
 #include "app/LanguageTable.h"
+#include "app/StringTable.h"
 #include "app/VersionInfo.h"
 #include "app/ui/IpAddressEdit.h"
+#include "app/ui/LanguageNames.h"
 #include "app/ui/MenuViews.h"
 #include "app/ui/PrefsStatic.h"
 #include "app/ui/ShellBackend.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -38,11 +41,21 @@ QComboBox* MakeCombo(QWidget* parent, int id, const QStringList& items) {
 
 } // namespace
 
+QIcon ProgramIcon() {
+    // The drawings at fixed sizes need no image plug-in; the scalable one is used where Qt can read it.
+    QIcon icon;
+    for (const char* file :
+         {":/marlinq/marlinq-32.png", ":/marlinq/marlinq-64.png", ":/marlinq/marlinq-128.png"})
+        icon.addFile(QString::fromLatin1(file));
+    icon.addFile(QStringLiteral(":/marlinq/marlinq.svg"));
+    return icon;
+}
+
 CMarlinqDlg::CMarlinqDlg(marlinq::shell::ShellBackend& backend, marlinq::shell::SettingsStore& store,
                          MainWindowSetup setup, QWidget* parent)
     : CKVXDialog(100, parent), m_backend(backend), m_store(store), m_setup(std::move(setup)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowIcon(QIcon(QStringLiteral(":/marlinq/marlinq.svg")));
+    setWindowIcon(ProgramIcon());
     BuildLayout();
 
     // The translated choice lists replace the built-in items.
@@ -68,7 +81,10 @@ CMarlinqDlg::CMarlinqDlg(marlinq::shell::ShellBackend& backend, marlinq::shell::
     SetConnectedState(false);
 
     if (m_setup.allPacksPresent) {
-        m_language->addItems(LoadResourceList(291));
+        QStringList english;
+        for (const std::string& name : marlinq::shell::SplitChoiceList(marlinq::EnglishText(291)))
+            english << QString::fromStdString(name);
+        m_language->addItems(marlinq::ui::LanguageChoiceEntries(LoadResourceList(291), english));
         m_language->setCurrentIndex(marlinq::shell::LanguageIndexForActiveId(m_setup.activeLangId));
         connect(m_language, &QComboBox::activated, this, &CMarlinqDlg::OnLanguageChoice);
     } else {
@@ -90,6 +106,7 @@ CMarlinqDlg::CMarlinqDlg(marlinq::shell::ShellBackend& backend, marlinq::shell::
 }
 
 CMarlinqDlg::~CMarlinqDlg() {
+    JoinConnectWorker();
     m_backend.SetLostConnectionHandler({});
 }
 
@@ -144,6 +161,10 @@ void CMarlinqDlg::BuildLayout() {
     SetResourceId(m_ip, 1316);
     m_portEdit = new QLineEdit(settings);
     SetResourceId(m_portEdit, 1436);
+    // Typing gives digits only, at most 999999; a value put there otherwise (a stored one) that does
+    // not fit is replaced at the next interface click.
+    m_portEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_portEdit));
     m_portEdit->setMaxLength(7);
     form->addRow(UiText("Port"), m_port);
     form->addRow(UiText("Baud Rate"), m_baud);
@@ -212,11 +233,13 @@ void CMarlinqDlg::SetWindowTexts() {
                   marlinq::ui::LoadResourceText(102) + QLatin1Char(' ') + QString::fromStdString(number) +
                   QLatin1Char(')');
         m_backend.AddVendorFilter(marlinq::shell::kMakerVendor);
-        m_status->setText(QString::fromStdString(version.legalNotice));
+        m_legalNotice = QString::fromStdString(version.legalNotice);
+        m_status->setText(m_legalNotice);
     } else {
         m_title = QString::fromLatin1(marlinq::shell::kFallbackTitle);
     }
     setWindowTitle(m_title);
+    // "MS Shell Dlg" names the dialog font: the banner takes the window's own font, bold.
     m_banner->SetFontName(QStringLiteral("MS Shell Dlg"));
     m_banner->SetFontHeight(17);
     m_banner->SetFontWeight(700);
@@ -248,5 +271,12 @@ void CMarlinqDlg::SetEthernetTarget(const std::array<int, 4>& ip, int port) {
 }
 
 void CMarlinqDlg::reject() {
+    // The window cannot end while Connect's steps still run; the outcome comes first.
+    if (m_connecting)
+        return;
     OnExit();
+}
+
+QString CMarlinqDlg::StatusText() const {
+    return m_status->text();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CPrefsStatic;
@@ -16,6 +17,7 @@ class CMain_QXMenuView;
 class CMenuViewBase;
 class IpAddressEdit;
 class QButtonGroup;
+class QIcon;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -34,6 +36,9 @@ struct MainWindowSetup {
     // Applies a language chosen in the window (the application object's ApplyLanguage).
     std::function<void(int)> applyLanguage;
 };
+
+// The program's icon (window and desktop).
+QIcon ProgramIcon();
 
 // The main window: attachment choice and settings, Connect and Disconnect, the tool menu of the
 // identified printer, and the language choice.
@@ -60,6 +65,8 @@ public:
     void OnLanguageChoice(int index);
     // Ran by the connection check when the printer is gone.
     void OnConnectionLost();
+    // True from Connect until its outcome is shown: the steps run on a worker thread meanwhile.
+    bool IsConnecting() const { return m_connecting; }
 
     // The port name Connect gives to the port manager for the current controls ("" when none).
     std::string CurrentPortName() const;
@@ -70,6 +77,7 @@ public:
     CMenuViewBase* ShownView() const;
     CPrefsStatic* Banner() const { return m_banner; }
     QString TitleText() const { return m_title; }
+    QString StatusText() const;
 
     // Overrides of the stored values, for demos and scripts (the command line of the program).
     void SetEthernetTarget(const std::array<int, 4>& ip, int port);
@@ -86,6 +94,10 @@ private:
     void ShowView(int index);
     void OnPortWatch();
     void OnMenuOffTimer();
+    // Every control off (or back to the rules of the connected state) while Connect runs.
+    void SetBusy(bool busy);
+    void OnConnectOutcome(bool connected, const QString& where);
+    void JoinConnectWorker();
 
     marlinq::shell::ShellBackend& m_backend;
     marlinq::shell::SettingsStore& m_store;
@@ -94,7 +106,10 @@ private:
     int m_interfaceKind = 2;
     int m_portNumber = 9100;
     bool m_connected = false;
+    bool m_connecting = false;
+    std::thread m_connectWorker;
     QString m_title;
+    QString m_legalNotice;
 
     CPrefsStatic* m_banner = nullptr;
     QButtonGroup* m_kinds = nullptr;

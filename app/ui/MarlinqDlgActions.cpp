@@ -13,9 +13,11 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 using marlinq::ui::MessageIcon;
 
@@ -195,8 +197,9 @@ std::string CMarlinqDlg::CurrentPortName() const {
 }
 
 void CMarlinqDlg::OnConnect() {
+    if (m_connecting)
+        return;
     ReadControls();
-    marlinq::ui::WaitCursor wait;
     const auto info = marlinq::shell::InterfaceKindInfoFor(m_interfaceKind);
     if (!info) {
         marlinq::ui::CurrentPrompts().ShowMessage(216, MessageIcon::Warning);
@@ -206,19 +209,70 @@ void CMarlinqDlg::OnConnect() {
     request.interfaceKind = m_interfaceKind;
     request.info = *info;
     request.portName = CurrentPortName();
-    if (!m_backend.OpenAndIdentify(request))
+    const QString where = m_interfaceKind == kEthernet || m_interfaceKind > kBluetooth
+                              ? QString::fromStdString(request.portName)
+                              : m_port->currentText();
+
+    // The steps wait for the printer for seconds: they run on a worker while the window keeps
+    // repainting, with its controls off and the wait cursor on until the outcome. The port watch
+    // uses the port manager too, so it rests meanwhile.
+    m_connecting = true;
+    m_portWatch.stop();
+    SetBusy(true);
+    marlinq::ui::CurrentPrompts().SetWaitCursor(true);
+    JoinConnectWorker();
+    m_connectWorker = std::thread([this, request, where] {
+        const bool connected = m_backend.OpenAndIdentify(request);
+        QMetaObject::invokeMethod(
+            this, [this, connected, where] { OnConnectOutcome(connected, where); }, Qt::QueuedConnection);
+    });
+}
+
+void CMarlinqDlg::OnConnectOutcome(bool connected, const QString& where) {
+    if (!m_connecting)
+        return; // the window ended meanwhile
+    JoinConnectWorker();
+    m_connecting = false;
+    marlinq::ui::CurrentPrompts().SetWaitCursor(false);
+    if (!connected) {
+        // The steps have shown their message and closed the port.
+        SetBusy(false);
+        m_portWatch.start();
         return;
+    }
     SaveInterfaceSettings();
     ShowView(m_backend.PrinterFacts().qxSettings == 0 ? 0 : 1);
-    marlinq::ui::CurrentPrompts().ShowMessage(217, MessageIcon::Information);
+    m_status->setText(marlinq::ui::UiText("Connected: %1 on %2")
+                          .arg(QString::fromStdString(m_backend.PrinterModelName()), where));
     // The menu's rules must see the final answer of the BASIC-support query.
     m_backend.FinishConnect([this] { SetConnectedState(true); });
-    m_portWatch.stop();
+    m_exit->setEnabled(true);
+    marlinq::ui::CurrentPrompts().ShowMessage(217, MessageIcon::Information);
+}
+
+void CMarlinqDlg::JoinConnectWorker() {
+    if (m_connectWorker.joinable())
+        m_connectWorker.join();
+}
+
+void CMarlinqDlg::SetBusy(bool busy) {
+    m_exit->setEnabled(!busy);
+    if (!busy) {
+        SetConnectedState(m_connected);
+        return;
+    }
+    for (QAbstractButton* radio : m_kinds->buttons())
+        radio->setEnabled(false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_connect, m_disconnect, m_language, m_lpt, m_port, m_baud,
+                                         m_dataBits, m_parity, m_stopBits, m_flow, m_ip, m_portEdit})
+        control->setEnabled(false);
 }
 
 void CMarlinqDlg::OnDisconnect() {
     marlinq::ui::WaitCursor wait;
     m_backend.ClosePort();
+    m_status->setText(m_legalNotice);
     m_connect->setEnabled(true);
     SetConnectedState(false);
     m_menuOff.start();
@@ -227,6 +281,9 @@ void CMarlinqDlg::OnDisconnect() {
 }
 
 void CMarlinqDlg::OnConnectionLost() {
+    // A loss found by Connect's own steps is part of its outcome.
+    if (m_connecting)
+        return;
     // The tool window in front closes; the window then goes back to the disconnected state.
     if (QWidget* front = QApplication::activeModalWidget(); front && front != this)
         front->close();
@@ -259,6 +316,12 @@ void CMarlinqDlg::OnPortWatch() {
 }
 
 void CMarlinqDlg::OnExit() {
+    if (m_connecting) {
+        // Ended from outside (a script): let the steps finish, then close what they opened.
+        JoinConnectWorker();
+        m_connecting = false;
+        marlinq::ui::CurrentPrompts().SetWaitCursor(false);
+    }
     m_portWatch.stop();
     m_menuOff.stop();
     m_backend.ClosePort();

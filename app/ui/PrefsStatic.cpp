@@ -2,6 +2,7 @@
 
 #include "app/BannerColours.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -41,8 +42,10 @@ const QFont& CPrefsStatic::BannerFont() {
     if (!m_font) {
         QFont font = parentWidget() ? parentWidget()->font() : QFont();
         if (!m_fontName.isEmpty()) {
-            font.setFamily(m_fontName);
-            font.setStyleHint(QFont::TypeWriter);
+            // A face this system does not have (the dialog font of another platform) keeps the
+            // window's own face rather than whatever the font matcher would substitute.
+            if (QFontDatabase::hasFamily(m_fontName))
+                font.setFamily(m_fontName);
             font.setPixelSize(m_fontHeight);
             font.setWeight(static_cast<QFont::Weight>(qBound(1, m_fontWeight, 1000)));
         }

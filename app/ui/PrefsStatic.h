@@ -41,6 +41,8 @@ public:
     // The background of a banner of the given size (what a background erase draws).
     static QImage RenderBackground(QSize size, const QColor& banner, const QColor& buttonFace);
     static QColor ButtonFaceColour();
+    // The font the text is drawn in (made once from name, height and weight).
+    const QFont& BannerFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,8 +51,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const QFont& BannerFont();
-
     QString m_text;
     QString m_fontName;
     int m_fontHeight = 12;

@@ -24,6 +24,7 @@ public:
 
     // Opens the port (one retry), probes the printer, identifies it and, for mobile printers, reads
     // the receipt emulation. Shows its own failure messages and leaves the port closed on failure.
+    // Runs on a worker thread of the main window; nothing else uses the connection meanwhile.
     virtual bool OpenAndIdentify(const ConnectRequest& request) = 0;
     virtual void ClosePort() = 0;
     // Runs action while holding the connection lock, after the BASIC-support query has ended.
@@ -31,7 +32,8 @@ public:
     virtual void EndBasicQuery() = 0;
 
     virtual MenuPrinterFacts PrinterFacts() const = 0;
-    virtual int PrinterFamily() const = 0; // 0 when no printer is identified
+    virtual int PrinterFamily() const = 0;            // 0 when no printer is identified
+    virtual std::string PrinterModelName() const = 0; // empty when no printer is identified
     virtual bool QueryPosEmulation() = 0;
 
     // Port names offered for a port type (32 serial, 64 parallel, 4 Bluetooth), sorted; for USB (16)

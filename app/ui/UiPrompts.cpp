@@ -1,5 +1,6 @@
 #include "app/ui/UiPrompts.h"
 
+#include "app/VersionInfo.h"
 #include "app/ui/UiText.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }
 
 QString DefaultCaption() {
-    return QApplication::applicationDisplayName();
+    const marlinq::shell::VersionInfo version = marlinq::shell::ProgramVersionInfo();
+    return version.present ? QString::fromStdString(version.productName)
+                           : QString::fromLatin1(marlinq::shell::kFallbackTitle);
 }
 } // namespace
 

@@ -4,8 +4,24 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <string>
 
 namespace marlinq::ui {
+
+namespace {
+
+std::string PackText(int number) {
+    return LoadResourceText(number).toStdString();
+}
+
+// Every program with windows shows the logic's numbered texts (units, choice lists, captions) in the
+// language of its pack, like its own.
+[[maybe_unused]] const bool kRouted = [] {
+    marlinq::SetActiveTextLookup(&PackText);
+    return true;
+}();
+
+} // namespace
 
 QString LoadResourceText(int number) {
     const char* english = marlinq::EnglishText(number);

@@ -36,7 +36,9 @@ public:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marlinq"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Marlinq"));
+    // No display name: Qt would append it to every window caption, and the main window's caption
+    // already names the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("marlinq"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configure and service thermal label printers."));

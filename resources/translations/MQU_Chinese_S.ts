@@ -678,5 +678,374 @@ Code range :</source>
         <source>Write/Read</source>
         <translation>写入/读取</translation>
     </message>
+    <message>
+        <source>Connected: %1 on %2</source>
+        <translation>已连接：%1（%2）</translation>
+    </message>
+    <message>
+        <source>User Setting Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-Time Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;&amp; Page        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get From Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed and Darkness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (inch/s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tear off adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNIT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Sensing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Sensing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media feed options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tear Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peel Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed to Next Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Label Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Backfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off Time(1~90min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Save Time(10~255sec)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVX/POS (Receipt);TAGO (Label)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
+Would you like to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success to change emulation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default CodePage  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default International Character Set(ICS) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Type :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPH Temperature :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Feeding History :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent Motor History :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPH Energizing History :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent TPH History :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Cutter History :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent Cutter History :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulation :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init Motor Stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init TPH Stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init Cutter Stat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

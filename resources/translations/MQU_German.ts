@@ -678,5 +678,375 @@ Codebereich :</translation>
         <source>Write/Read</source>
         <translation>Schreiben/Lesen</translation>
     </message>
+    <message>
+        <source>Connected: %1 on %2</source>
+        <translation>Verbunden: %1 an %2</translation>
+    </message>
+    <message>
+        <source>User Setting Manager</source>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Real-Time Clock</source>
+        <translation>Echtzeituhr</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>MP3 Download</source>
+        <translation>MP3-Download</translation>
+    </message>
+    <message>
+        <source>Emulation</source>
+        <translation>Emulation</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Print &amp;&amp; Page        </source>
+        <translation>Druck &amp;&amp; Seite</translation>
+    </message>
+    <message>
+        <source>Hardware Info</source>
+        <translation>Hardware-Info</translation>
+    </message>
+    <message>
+        <source>Printer Info</source>
+        <translation>Druckerinfo</translation>
+    </message>
+    <message>
+        <source>Get From Printer</source>
+        <translation>Vom Drucker lesen</translation>
+    </message>
+    <message>
+        <source>Set to Printer</source>
+        <translation>An Drucker senden</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Label Parameters</source>
+        <translation>Etikettenparameter</translation>
+    </message>
+    <message>
+        <source>Speed and Darkness</source>
+        <translation>Geschwindigkeit und Schwärzung</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Label Width</source>
+        <translation>Etikettenbreite</translation>
+    </message>
+    <message>
+        <source>Label Height</source>
+        <translation>Etikettenhöhe</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Speed (inch/s):</source>
+        <translation>Geschwindigkeit (Zoll/s):</translation>
+    </message>
+    <message>
+        <source>Darkness:</source>
+        <translation>Schwärzung:</translation>
+    </message>
+    <message>
+        <source>Print Mode:</source>
+        <translation>Druckverfahren:</translation>
+    </message>
+    <message>
+        <source>Media Type:</source>
+        <translation>Medientyp:</translation>
+    </message>
+    <message>
+        <source>Tear off adjust</source>
+        <translation>Abreißkorrektur</translation>
+    </message>
+    <message>
+        <source>Print Offset</source>
+        <translation>Druckversatz</translation>
+    </message>
+    <message>
+        <source>UNIT:</source>
+        <translation>EINHEIT:</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Unten nach oben</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Thermotransfer</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Thermodirekt</translation>
+    </message>
+    <message>
+        <source>Web Sensing</source>
+        <translation>Lückenerkennung</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Mark Sensing</source>
+        <translation>Markenerkennung</translation>
+    </message>
+    <message>
+        <source>Media Handling</source>
+        <translation>Medienbehandlung</translation>
+    </message>
+    <message>
+        <source>Media feed options</source>
+        <translation>Vorschuboptionen</translation>
+    </message>
+    <message>
+        <source>Backfeed</source>
+        <translation>Rückvorschub</translation>
+    </message>
+    <message>
+        <source>Mirror Image</source>
+        <translation>Spiegelbild</translation>
+    </message>
+    <message>
+        <source>Tear Off</source>
+        <translation>Abreißen</translation>
+    </message>
+    <message>
+        <source>Cutter</source>
+        <translation>Schneider</translation>
+    </message>
+    <message>
+        <source>Peel Off</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>Feed to Next Label</source>
+        <translation>Vorschub zum nächsten Etikett</translation>
+    </message>
+    <message>
+        <source>Calibrate Media</source>
+        <translation>Medium kalibrieren</translation>
+    </message>
+    <message>
+        <source>Set Label Length</source>
+        <translation>Etikettenlänge setzen</translation>
+    </message>
+    <message>
+        <source>No feed</source>
+        <translation>Kein Vorschub</translation>
+    </message>
+    <message>
+        <source>No Backfeed</source>
+        <translation>Kein Rückvorschub</translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Standardeinstellung</translation>
+    </message>
+    <message>
+        <source>Before printing</source>
+        <translation>Vor dem Druck</translation>
+    </message>
+    <message>
+        <source>After printing</source>
+        <translation>Nach dem Druck</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>label(s)</source>
+        <translation>Etikett(en)</translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation>Abschalten</translation>
+    </message>
+    <message>
+        <source>Power Off Time(1~90min)</source>
+        <translation>Abschaltzeit (1~90 min)</translation>
+    </message>
+    <message>
+        <source>Power Save</source>
+        <translation>Energiesparen</translation>
+    </message>
+    <message>
+        <source>Power Save Time(10~255sec)</source>
+        <translation>Energiesparzeit (10~255 s)</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>KVX/POS (Receipt);TAGO (Label)</source>
+        <translation>KVX/POS (Beleg);TAGO (Etikett)</translation>
+    </message>
+    <message>
+        <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
+Would you like to change it?</source>
+        <translation>Nach dem Wechsel zur Emulation KVX/POS lassen sich die Druckereinstellungen mit diesem Programm nicht mehr ändern.
+Möchten Sie wechseln?</translation>
+    </message>
+    <message>
+        <source>Success to change emulation.</source>
+        <translation>Die Emulation wurde gewechselt.</translation>
+    </message>
+    <message>
+        <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
+        <translation>Nach dem Neustart des Druckers lassen sich seine Einstellungen mit dem Tessaly POS Tool ändern.</translation>
+    </message>
+    <message>
+        <source>Default CodePage  :</source>
+        <translation>Standard-Codepage  :</translation>
+    </message>
+    <message>
+        <source>Default International Character Set(ICS) :</source>
+        <translation>Internationaler Standardzeichensatz (ICS) :</translation>
+    </message>
+    <message>
+        <source>Lock :</source>
+        <translation>Sperren :</translation>
+    </message>
+    <message>
+        <source>Model Name :</source>
+        <translation>Modell :</translation>
+    </message>
+    <message>
+        <source>Model Type :</source>
+        <translation>Modelltyp :</translation>
+    </message>
+    <message>
+        <source>Firmware Version :</source>
+        <translation>Firmware-Version :</translation>
+    </message>
+    <message>
+        <source>TPH Temperature :</source>
+        <translation>Druckkopftemperatur :</translation>
+    </message>
+    <message>
+        <source>Motor Feeding History :</source>
+        <translation>Motorvorschub gesamt :</translation>
+    </message>
+    <message>
+        <source>Permanent Motor History :</source>
+        <translation>Motorvorschub dauerhaft :</translation>
+    </message>
+    <message>
+        <source>TPH Energizing History :</source>
+        <translation>Druckkopf-Einsatz gesamt :</translation>
+    </message>
+    <message>
+        <source>Permanent TPH History :</source>
+        <translation>Druckkopf-Einsatz dauerhaft :</translation>
+    </message>
+    <message>
+        <source>Auto-Cutter History :</source>
+        <translation>Schnitte gesamt :</translation>
+    </message>
+    <message>
+        <source>Permanent Cutter History :</source>
+        <translation>Schnitte dauerhaft :</translation>
+    </message>
+    <message>
+        <source>Emulation :</source>
+        <translation>Emulation :</translation>
+    </message>
+    <message>
+        <source>Init Motor Stat</source>
+        <translation>Motorzähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Init TPH Stat</source>
+        <translation>Druckkopfzähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Init Cutter Stat</source>
+        <translation>Schneidezähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>USB Serial Number</source>
+        <translation>USB-Seriennummer</translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SETZEN</translation>
+    </message>
 </context>
 </TS>

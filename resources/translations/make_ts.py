@@ -4,8 +4,8 @@ table (resources/strings/StringTable.inc), the dialog texts (resources/strings/D
 the translated texts of each language (resources/translations/texts/<Language>.txt).
 
 A texts file holds lines "<number>\t<text>" for numbered texts and "=<English>\t<text>" for dialog
-texts; "\\n" stands for a line break. Texts without a translation are written as unfinished, so the
-pack shows them in English."""
+texts; "\\n" stands for a line break (in DialogTexts.txt too). Texts without a translation are
+written as unfinished, so the pack shows them in English."""
 import html
 import pathlib
 import re
@@ -39,8 +39,8 @@ def english_table():
 
 
 def dialog_texts():
-    lines = (STRINGS / "DialogTexts.txt").read_text().splitlines()
-    return [l for l in lines if l and not l.startswith("#")]
+    lines = (STRINGS / "DialogTexts.txt").read_text(encoding="utf-8").splitlines()
+    return [l.replace("\\n", "\n") for l in lines if l and not l.startswith("#")]
 
 
 def translations(language):
@@ -51,7 +51,7 @@ def translations(language):
             if not line.strip() or line.startswith("#") or "\t" not in line:
                 continue
             key, text = line.split("\t", 1)
-            text = text.replace("\\n", "\n")
+            key, text = key.replace("\\n", "\n"), text.replace("\\n", "\n")
             if key.startswith("="):
                 dialog[key[1:]] = text
             else:

@@ -2,6 +2,7 @@
 
 #include "app/TrafficWatch.h"
 #include "app/ui/UiText.h"
+#include "settings/ui/PageLayout.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using marlinq::ui::UiText;
 
@@ -32,6 +34,9 @@ CLanguageSetting::CLanguageSetting(QWidget* parent) : QWidget(parent) {
     m_ics->setObjectName(QStringLiteral("ics"));
     m_ics->addItems(ToList(m_page.icsList));
     m_ics->setCurrentIndex(-1);
+    // Nothing to choose until the printer's own values are known.
+    m_codePage->setEnabled(false);
+    m_ics->setEnabled(false);
     m_lock = new QCheckBox(this);
     m_lock->setObjectName(QStringLiteral("lock"));
     auto* lockLabel = new QLabel(UiText("Lock :"), this);
@@ -49,11 +54,10 @@ CLanguageSetting::CLanguageSetting(QWidget* parent) : QWidget(parent) {
     grid->addWidget(m_ics, 1, 1);
     grid->addWidget(lockLabel, 2, 0);
     grid->addWidget(m_lock, 2, 1);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(group, 0, 0, 1, 2);
-    layout->addWidget(m_get, 1, 0);
-    layout->addWidget(m_set, 1, 1);
-    layout->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    marlinq::ui::AddButtonRow(layout, m_get, m_set);
     if (!m_page.qx) {
         m_lock->hide();
         lockLabel->hide();

@@ -1,8 +1,10 @@
 #include "settings/ui/PrinterInfoTab.h"
 
 #include "app/TrafficWatch.h"
+#include "app/ui/DeferredMessages.h"
 #include "app/ui/UiText.h"
 #include "settings/SettingTexts.h"
+#include "settings/ui/PageLayout.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QGridLayout>
@@ -17,7 +19,7 @@ using marlinq::ui::UiText;
 namespace {
 
 QString Shown(const std::string& reply) {
-    QString text = QString::fromStdString(marlinq::ReplyForDisplay(reply));
+    QString text = QString::fromStdString(reply);
     while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
@@ -34,7 +36,7 @@ QLabel* Value(QWidget* parent, const QString& name) {
 
 CPrinterInfo::CPrinterInfo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CPrinterInfo"));
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     m_model = Value(this, QStringLiteral("model"));
     m_firmware = Value(this, QStringLiteral("firmware"));
     grid->addWidget(new QLabel(UiText("Model Name :"), this), 0, 0);
@@ -43,7 +45,12 @@ CPrinterInfo::CPrinterInfo(QWidget* parent) : QWidget(parent) {
     grid->addWidget(m_firmware, 1, 1);
     for (int i = 0; i < 6; ++i) {
         const auto counter = static_cast<CPrinterInfoLogic::Counter>(i);
-        auto* caption = new QLabel(QString::fromStdString(m_page.CounterCaption(counter)), this);
+        // The mobile captions are numbered texts, already in the active language; the others are
+        // dialog texts.
+        const std::string text = m_page.CounterCaption(counter);
+        const bool numbered = m_page.mobile && (counter == CPrinterInfoLogic::Cutter ||
+                                                counter == CPrinterInfoLogic::PermanentCutter);
+        auto* caption = new QLabel(numbered ? QString::fromStdString(text) : UiText(text.c_str()), this);
         caption->setObjectName(QStringLiteral("counterCaption%1").arg(i));
         m_counters[static_cast<std::size_t>(i)] = Value(this, QStringLiteral("counter%1").arg(i));
         grid->addWidget(caption, 2 + i, 0);
@@ -64,7 +71,7 @@ CPrinterInfo::CPrinterInfo(QWidget* parent) : QWidget(parent) {
     int column = 0;
     auto* resetRow = new QHBoxLayout;
     for (const auto& [caption, kind] : resets) {
-        const QString text = kind == CPrinterInfoLogic::ResetCutter
+        const QString text = kind == CPrinterInfoLogic::ResetCutter && m_page.mobile
                                  ? QString::fromStdString(m_page.CutterResetCaption())
                                  : UiText(caption);
         auto* button = new QPushButton(text, this);
@@ -90,9 +97,10 @@ CPrinterInfo::CPrinterInfo(QWidget* parent) : QWidget(parent) {
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     grid->addWidget(m_progress, 11, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
     auto* get = new QPushButton(UiText("Get"), this);
     get->setObjectName(QStringLiteral("getButton"));
-    grid->addWidget(get, 12, 1);
+    marlinq::ui::PageWithButtons(this, grid, get, nullptr);
     connect(get, &QPushButton::clicked, this, &CPrinterInfo::OnGet);
     connect(setSerial, &QPushButton::clicked, this, &CPrinterInfo::OnSetSerial);
 }
@@ -107,15 +115,24 @@ void CPrinterInfo::ShowValues() {
     m_emulation->setText(emulation);
 }
 
-void CPrinterInfo::OnGet() {
-    m_progress->setValue(0);
+void CPrinterInfo::ClearValues() {
+    for (QLabel* l : {m_model, m_firmware, m_emulation})
+        l->clear();
     for (QLabel* l : m_counters)
         l->clear();
+}
+
+void CPrinterInfo::OnGet() {
+    m_progress->setValue(0);
+    ClearValues();
+    // The outcome message is read over the values, so it waits until they are on screen.
+    marlinq::ui::DeferredMessages messages;
     const bool ok = m_page.Get();
     m_progress->setValue(m_page.progress);
-    // The values are shown only after a complete read.
+    // Only a complete read is shown; a failed one leaves every value empty.
     if (ok)
         ShowValues();
+    messages.Release();
 }
 
 void CPrinterInfo::OnSetSerial() {
@@ -124,7 +141,7 @@ void CPrinterInfo::OnSetSerial() {
 
 CTAGOPrinterInfoDlg::CTAGOPrinterInfoDlg(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CTAGOPrinterInfoDlg"));
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     const char* const captions[] = {
         "Model Name :", "Model Type :", "Firmware Version :", "TPH Temperature :"};
     const char* const names[] = {"model", "type", "firmware", "temperature"};
@@ -133,20 +150,24 @@ CTAGOPrinterInfoDlg::CTAGOPrinterInfoDlg(QWidget* parent) : QWidget(parent) {
         m_values[static_cast<std::size_t>(i)] = Value(this, QString::fromLatin1(names[i]));
         grid->addWidget(m_values[static_cast<std::size_t>(i)], i, 1);
     }
+    grid->setColumnStretch(1, 1);
     auto* get = new QPushButton(UiText("Get"), this);
     get->setObjectName(QStringLiteral("getButton"));
-    grid->addWidget(get, 4, 1);
-    grid->setRowStretch(5, 1);
+    marlinq::ui::PageWithButtons(this, grid, get, nullptr);
     connect(get, &QPushButton::clicked, this, &CTAGOPrinterInfoDlg::OnGet);
 }
 
 void CTAGOPrinterInfoDlg::OnGet() {
-    if (!m_page.Get())
-        return;
-    const std::string* values[] = {&m_page.modelName, &m_page.modelType, &m_page.firmware,
-                                   &m_page.temperature};
-    for (std::size_t i = 0; i < 4; ++i)
-        m_values[i]->setText(Shown(*values[i]));
+    for (QLabel* l : m_values)
+        l->clear();
+    marlinq::ui::DeferredMessages messages;
+    if (m_page.Get()) {
+        const std::string* values[] = {&m_page.modelName, &m_page.modelType, &m_page.firmware,
+                                       &m_page.temperature};
+        for (std::size_t i = 0; i < 4; ++i)
+            m_values[i]->setText(Shown(*values[i]));
+    }
+    messages.Release();
 }
 
 static const marlinq::ui::SettingPageRegistration kInfoRegistration(marlinq::SettingPage::QxOthers,

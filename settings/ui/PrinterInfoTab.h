@@ -21,6 +21,7 @@ public:
 
 private:
     void ShowValues();
+    void ClearValues();
 
     marlinq::CPrinterInfoLogic m_page;
     QLabel* m_model = nullptr;

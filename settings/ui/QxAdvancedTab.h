@@ -23,6 +23,7 @@ public:
 private:
     void TakeControls();
     void ShowValues();
+    void UpdateEnables();
 
     marlinq::QxAdvancedPage m_page;
     std::array<QCheckBox*, 4> m_apply{};
@@ -30,7 +31,7 @@ private:
     QComboBox* m_feed = nullptr;
     QComboBox* m_backfeed = nullptr;
     QCheckBox* m_mirror = nullptr;
-    QLineEdit* m_peelCount = nullptr; // shown with "Peel Off"; never sent
+    QLineEdit* m_peelCount = nullptr; // enabled with "Peel Off"; hidden and never sent
     QPushButton* m_get = nullptr;
     QPushButton* m_set = nullptr;
 };

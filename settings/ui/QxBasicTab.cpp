@@ -1,8 +1,11 @@
 #include "settings/ui/QxBasicTab.h"
 
 #include "app/TrafficWatch.h"
+#include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "settings/SettingLimits.h"
 #include "settings/ui/NumericKeyFilter.h"
+#include "settings/ui/PageLayout.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QCheckBox>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using marlinq::QxBasicPage;
 using marlinq::ui::UiText;
@@ -28,6 +32,14 @@ QComboBox* Choice(const QStringList& items, QWidget* parent) {
 
 QString LengthText(float value, marlinq::MeasureUnit unit) {
     return QString::number(static_cast<double>(value), 'f', marlinq::UnitDecimals(unit));
+}
+
+const char* const kUnitWords[] = {"dots", "inch", "mm"};
+
+// "<name> (<unit>):", both in the active language.
+QString LengthCaption(const char* name, marlinq::MeasureUnit unit) {
+    const int index = std::clamp(static_cast<int>(unit), 0, 2);
+    return UiText(name) + QStringLiteral(" (") + UiText(kUnitWords[index]) + QStringLiteral("):");
 }
 
 } // namespace
@@ -109,12 +121,13 @@ CUserSetting_QX_BasicTab::CUserSetting_QX_BasicTab(QWidget* parent) : QWidget(pa
     for (int i = 0; i < QxBasicPage::kItemCount; ++i) {
         const Row& r = rows[i];
         auto* caption = new QLabel(UiText(captions[i]), this);
+        caption->setObjectName(QStringLiteral("caption_") + QString::fromLatin1(names[i]));
         const auto item = static_cast<QxBasicPage::Item>(i);
         if (item == QxBasicPage::Width || item == QxBasicPage::Height || item == QxBasicPage::TearOff ||
             item == QxBasicPage::PrintOffset) {
-            caption->setText(caption->text() + QStringLiteral(" (dots):"));
-            caption->setObjectName(QStringLiteral("caption_") + QString::fromLatin1(names[i]));
-            m_lengthCaptions[static_cast<std::size_t>(lengthIndex++)] = caption;
+            caption->setText(LengthCaption(captions[i], marlinq::MeasureUnit::Dots));
+            m_lengthCaptions[static_cast<std::size_t>(lengthIndex)] = caption;
+            m_lengthNames[static_cast<std::size_t>(lengthIndex++)] = captions[i];
         }
         r.grid->addWidget(m_apply[i], r.row, 0);
         r.grid->addWidget(caption, r.row, 1);
@@ -122,7 +135,7 @@ CUserSetting_QX_BasicTab::CUserSetting_QX_BasicTab(QWidget* parent) : QWidget(pa
         if (r.lockItem)
             r.grid->addWidget(m_lock[r.lockItem], r.row, 3);
     }
-    m_unit = Choice({UiText("dots"), UiText("inch"), UiText("mm")}, this);
+    m_unit = Choice({UiText(kUnitWords[0]), UiText(kUnitWords[1]), UiText(kUnitWords[2])}, this);
     m_unit->setObjectName(QStringLiteral("unit"));
     m_unit->setCurrentIndex(0);
     connect(m_unit, &QComboBox::currentIndexChanged, this, &CUserSetting_QX_BasicTab::OnUnitChanged);
@@ -135,15 +148,11 @@ CUserSetting_QX_BasicTab::CUserSetting_QX_BasicTab(QWidget* parent) : QWidget(pa
     m_set->setObjectName(QStringLiteral("setButton"));
     connect(m_get, &QPushButton::clicked, this, &CUserSetting_QX_BasicTab::OnGetFromPrinter);
     connect(m_set, &QPushButton::clicked, this, &CUserSetting_QX_BasicTab::OnSetToPrinter);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_get);
-    buttons->addWidget(m_set);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labelGroup);
     layout->addWidget(speedGroup);
     layout->addWidget(mediaGroup);
-    layout->addLayout(buttons);
+    marlinq::ui::AddButtonRow(layout, m_get, m_set);
 
     UpdateEnables();
     m_set->setEnabled(false);
@@ -206,6 +215,22 @@ void CUserSetting_QX_BasicTab::OnGetFromPrinter() {
 
 void CUserSetting_QX_BasicTab::OnSetToPrinter() {
     TakeControls();
+    if (const auto fault = marlinq::CheckBasicLengths(m_page)) {
+        // Shown in the page's unit, as the operator typed it.
+        const int dpi = m_page.Dpi();
+        const auto shown = [&](int dots) {
+            const float value = marlinq::ConvertForDisplay(static_cast<float>(dots),
+                                                           marlinq::MeasureUnit::Dots, m_page.unit, dpi);
+            return QString::number(static_cast<double>(value), 'f', marlinq::UnitDecimals(m_page.unit));
+        };
+        marlinq::ui::CurrentPrompts().ShowText(
+            UiText("Please enter a number between %1 and %2.")
+                .arg(shown(fault->limit.minDots), shown(fault->limit.maxDots)),
+            marlinq::ui::MessageIcon::Warning);
+        if (QLineEdit* edit = LengthEdit(fault->item))
+            edit->setFocus();
+        return;
+    }
     if (!m_page.Write())
         marlinq::ReportLinkFailure();
     ShowValues();
@@ -213,16 +238,14 @@ void CUserSetting_QX_BasicTab::OnSetToPrinter() {
 
 void CUserSetting_QX_BasicTab::OnUnitChanged(int index) {
     TakeControls();
-    const marlinq::MeasureUnit from = m_page.unit;
     m_page.SetUnit(index);
     if (index < 0 || index > 2) {
         const QSignalBlocker block(m_unit);
         m_unit->setCurrentIndex(0);
     }
-    for (QLabel* caption : m_lengthCaptions) {
-        const std::string text = marlinq::RelabelCaption(caption->text().toStdString(), from, m_page.unit);
-        caption->setText(QString::fromStdString(text));
-    }
+    // The captions are made anew rather than relabelled: the unit word is translated too.
+    for (std::size_t i = 0; i < m_lengthCaptions.size(); ++i)
+        m_lengthCaptions[i]->setText(LengthCaption(m_lengthNames[i], m_page.unit));
     ShowValues();
 }
 

@@ -34,6 +34,7 @@ private:
     std::array<QWidget*, marlinq::QxBasicPage::kItemCount> m_value{};
     std::array<QCheckBox*, 9> m_lock{}; // by lock item
     std::array<QLabel*, 4> m_lengthCaptions{};
+    std::array<const char*, 4> m_lengthNames{}; // the captions' English names
     QComboBox* m_unit = nullptr;
     QPushButton* m_get = nullptr;
     QPushButton* m_set = nullptr;

@@ -4,6 +4,7 @@
 #include "app/TrafficWatch.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "settings/ui/PageLayout.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QComboBox>
@@ -26,12 +27,11 @@ CUserSetting_QX_EmulationTab::CUserSetting_QX_EmulationTab(QWidget* parent) : QW
     m_set = new QPushButton(UiText("Set to Printer"), this);
     m_set->setObjectName(QStringLiteral("setButton"));
     m_set->setEnabled(false);
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(UiText("Emulation"), this), 0, 0);
     grid->addWidget(m_emulation, 0, 1);
-    grid->addWidget(m_get, 1, 0);
-    grid->addWidget(m_set, 1, 1);
-    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    marlinq::ui::PageWithButtons(this, grid, m_get, m_set);
     connect(m_get, &QPushButton::clicked, this, &CUserSetting_QX_EmulationTab::OnGetFromPrinter);
     connect(m_set, &QPushButton::clicked, this, &CUserSetting_QX_EmulationTab::OnSetToPrinter);
 }

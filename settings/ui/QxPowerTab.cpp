@@ -3,6 +3,7 @@
 #include "app/TrafficWatch.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "settings/ui/PageLayout.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ UserSetting_QX_PowerTab::UserSetting_QX_PowerTab(QWidget* parent) : QWidget(pare
     m_get->setObjectName(QStringLiteral("getButton"));
     m_set = new QPushButton(UiText("Set to Printer"), this);
     m_set->setObjectName(QStringLiteral("setButton"));
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(UiText("Power Off"), this), 0, 0);
     grid->addWidget(m_powerOff, 0, 1);
     grid->addWidget(new QLabel(UiText("Power Off Time(1~90min)"), this), 1, 0);
@@ -60,9 +61,8 @@ UserSetting_QX_PowerTab::UserSetting_QX_PowerTab(QWidget* parent) : QWidget(pare
     grid->addWidget(m_powerSave, 2, 1);
     grid->addWidget(new QLabel(UiText("Power Save Time(10~255sec)"), this), 3, 0);
     grid->addWidget(m_saveSeconds, 3, 1);
-    grid->addWidget(m_get, 4, 0);
-    grid->addWidget(m_set, 4, 1);
-    grid->setRowStretch(5, 1);
+    grid->setColumnStretch(1, 1);
+    marlinq::ui::PageWithButtons(this, grid, m_get, m_set);
     for (QWidget* w : {static_cast<QWidget*>(m_powerOff), static_cast<QWidget*>(m_powerSave),
                        static_cast<QWidget*>(m_offMinutes), static_cast<QWidget*>(m_saveSeconds),
                        static_cast<QWidget*>(m_set)})

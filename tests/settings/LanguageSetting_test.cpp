@@ -107,18 +107,21 @@ TEST_F(LanguageSettingTest, QxLockBitAndShortReplies) {
 }
 
 TEST_F(LanguageSettingTest, AnUnansweredQueryClearsThePageInsteadOfReadingEntryZero) {
+    // The page stops at the first query that goes unanswered: later ones would only wait too.
     for (int silent = 0; silent < 3; ++silent) {
         LanguageSetting page;
         auto& cp = fake.ExpectWrite("*MBR1,2");
-        auto& ics = fake.ExpectWrite("*MBR3,2");
-        auto& lockQuery = fake.ExpectWriteBytes(H("1B 1C 2F 00"));
-        if (silent != 0)
+        if (silent == 0) {
+            EXPECT_FALSE(page.Get());
+        } else {
             cp.ReplyBytes({0x02});
-        if (silent != 1)
-            ics.ReplyBytes({0x03});
-        if (silent != 2)
-            lockQuery.Reply("xx\x08");
-        EXPECT_FALSE(page.Get()) << silent;
+            auto& ics = fake.ExpectWrite("*MBR3,2");
+            if (silent == 2) {
+                ics.ReplyBytes({0x03});
+                fake.ExpectWriteBytes(H("1B 1C 2F 00"));
+            }
+            EXPECT_FALSE(page.Get()) << silent;
+        }
         EXPECT_EQ(page.codePageIndex, -1);
         EXPECT_EQ(page.icsIndex, -1);
         EXPECT_FALSE(page.lock);

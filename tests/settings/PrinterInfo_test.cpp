@@ -1,4 +1,5 @@
 #include "SettingsFixture.h"
+#include "platform/CodePage.h"
 #include "settings/PrinterInfo.h"
 
 namespace marlinq::test {
@@ -192,6 +193,18 @@ TEST_F(SettingsFixture, TagoInfoPageReadsFourValues) {
     EXPECT_EQ(page.modelName, "KR-T420");
     EXPECT_EQ(page.temperature, "38 \u00B0C");
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{151});
+
+    // Printer texts arrive in the system code page and leave the page as UTF-8, once.
+    const int codePage = platform::SystemCodePage();
+    platform::SetSystemCodePage(1252);
+    fake.ExpectWrite("^PI0\r\n").Reply("KR-T420\xE9");
+    fake.ExpectWrite("^PI1\r\n").Reply("TT");
+    fake.ExpectWrite("^PI2\r\n").Reply("V3.1");
+    fake.ExpectWrite("^PI4,0\r\n").Reply("25\r\n");
+    EXPECT_TRUE(page.Get());
+    platform::SetSystemCodePage(codePage);
+    EXPECT_EQ(page.modelName, "KR-T420\u00E9");
+    EXPECT_EQ(page.temperature, "25 \u00B0C");
 
     fake.ExpectWrite("^PI0\r\n");
     fake.ExpectWrite("^PI1\r\n");

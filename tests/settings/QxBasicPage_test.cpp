@@ -266,17 +266,17 @@ TEST_F(QxBasicPageTest, LostConnectionMidReadReportsOnceAndClearsThePage) {
 
 TEST_F(QxBasicPageTest, ASilentPrinterFailsTheReadAndTheWrite) {
     QxBasicPage page;
-    // Each query in turn goes unanswered while the link stays up: no made-up zeros.
+    // Each query in turn goes unanswered while the link stays up: no made-up zeros, and nothing
+    // more is asked once one query went unanswered.
     for (int silent = 0; silent < 10; ++silent) {
         page.width = 55;
         page.darkness = 4;
         const std::uint8_t items[] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
         const char* replies[] = {"812", "1218", "B", "4", "12", "D", "M", "-24", "+10"};
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 9 && i <= silent; ++i)
             ExpectText(items[i], i == silent ? "" : replies[i]);
-        auto& lockQuery = fake.ExpectWriteBytes({0x1B, 0x1C, 0x2F});
-        if (silent != 9)
-            lockQuery.Reply("xx00");
+        if (silent == 9)
+            fake.ExpectWriteBytes({0x1B, 0x1C, 0x2F});
         EXPECT_FALSE(page.Read()) << silent;
         EXPECT_FLOAT_EQ(page.width, 0);
         EXPECT_EQ(page.darkness, -1);
@@ -290,8 +290,7 @@ TEST_F(QxBasicPageTest, ASilentPrinterFailsTheReadAndTheWrite) {
     page.darkness = 9;
     ExpectUnlocks(fake);
     fake.ExpectWrite("~SD09\r\n^XA\r\n^MD0\r\n^XZ\r\n^XA^JUS^XZ\r\n").FailWrite();
-    ExpectLocks(fake, page.lock);
-    EXPECT_FALSE(page.Write()); // no probe: the failure is already known
+    EXPECT_FALSE(page.Write()); // neither locks nor probe follow a write that failed
     ExpectUnlocks(fake);
     fake.ExpectWrite("~SD09\r\n^XA\r\n^MD0\r\n^XZ\r\n^XA^JUS^XZ\r\n");
     ExpectLocks(fake, page.lock);

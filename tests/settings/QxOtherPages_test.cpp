@@ -92,12 +92,11 @@ TEST_F(QxPowerPageTest, ReadsTimersAndRoundsMinutesDown) {
     EXPECT_EQ(page.powerSave, QxPowerPage::kDisable);
     EXPECT_EQ(page.powerSaveSeconds, 60);
 
-    // Unanswered queries fail the read: nothing the printer did not say is shown.
-    ExpectByteQuery(0x13, {});
+    // An unanswered query fails the read: nothing the printer did not say is shown.
+    ExpectByteQuery(0x13, {0x01});
     ExpectByteQuery(0x14, {});
-    ExpectByteQuery(0x15, {0x01});
-    ExpectByteQuery(0x16, {});
     EXPECT_FALSE(page.Read());
+    EXPECT_TRUE(fake.ScriptDone());
     EXPECT_EQ(page.powerOff, QxPowerPage::kDisable);
     EXPECT_EQ(page.powerOffMinutes, 0);
     EXPECT_EQ(page.powerSave, QxPowerPage::kDisable);

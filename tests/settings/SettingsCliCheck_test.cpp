@@ -85,6 +85,41 @@ TEST_F(SettingsCliRunTest, ALostLinkFailsTheCommand) {
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
 }
 
+TEST_F(SettingsCliRunTest, ValuesTheWindowWouldRefuseAreRefusedBeforeAnythingIsSent) {
+    PrinterModel& printer = *currentPrinter;
+    printer.dpi = 203;
+    printer.maxWidth = 832;
+    printer.maxLength = 8000;
+    printer.hasPeelOff = 0;
+    printer.speedList = u"2.0,3.0,4.0";
+    struct Case {
+        std::vector<std::string> words;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"set", "basic", "width=-5in"}, "width takes 1 to 832 dots"},
+        {{"set", "basic", "width=99999999in"}, "width takes"},
+        {{"set", "basic", "width=0"}, "width takes"},
+        {{"set", "basic", "width=833"}, "width takes"},
+        {{"set", "basic", "width=4.11in"}, "width takes"}, // 834.3 dots
+        {{"set", "basic", "height=8001"}, "height takes 1 to 8000"},
+        {{"set", "basic", "height=40in"}, "height takes"},
+        {{"set", "basic", "tearoff=-8001"}, "tearoff takes -8000 to 8000"},
+        {{"set", "basic", "offset=99999999999999999999999999999999999mm"}, "offset"},
+        {{"set", "basic", "speed=9"}, "speeds"},
+        {{"set", "advanced", "handling=peel-off"}, "peel-off"},
+        {{"set", "advanced", "handling=2"}, "peel-off"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::string error;
+        const int status = RunSettingsCommand(c.words, {}, out, error);
+        EXPECT_EQ(status, 2) << c.words.back() << ": " << error;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.words.back() << ": " << error;
+    }
+    EXPECT_TRUE(fake.Writes().empty()); // nothing went out for any of them
+}
+
 TEST_F(SettingsCliRunTest, PagesAPrinterDoesNotHaveAreRefused) {
     const std::vector<std::string> pages[] = {{"get", "emulation"}, {"get", "power"}};
     for (const auto& words : pages) {

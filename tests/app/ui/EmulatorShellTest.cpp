@@ -55,8 +55,9 @@ protected:
             marlinq::ui::ToolRegistry::Instance().Unregister(tool);
     }
 
-    bool StartPrinter(int family, bool receipt = false, bool basic = true) {
+    bool StartPrinter(int family, bool receipt = false, bool basic = true, bool silent = false) {
         sim::PrinterOptions options;
+        options.faults.noReply = silent;
         options.state = sim::DefaultState(family);
         // A mobile model the catalogue files under the receipt-emulation detail types.
         if (family == 201)
@@ -77,7 +78,11 @@ protected:
         window->SetEthernetTarget({127, 0, 0, 1}, port);
     }
 
-    void Connect() { window->ControlAs<QAbstractButton>(1003)->click(); }
+    // Connect runs its steps on a worker; the outcome comes back through the event loop.
+    void Connect() {
+        window->ControlAs<QAbstractButton>(1003)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsConnecting(); }, 60000));
+    }
 
     std::set<int> EnabledButtons(CMenuViewBase* view, std::span<const marlinq::shell::MenuButton> buttons) {
         std::set<int> on;
@@ -225,6 +230,78 @@ TEST_F(EmulatorShell, NothingListeningFailsWith216AndLeavesTheWindowUsable) {
     EXPECT_TRUE(window->ControlAs<QWidget>(1003)->isEnabled());
     EXPECT_TRUE(window->ControlAs<QWidget>(1316)->isEnabled());
     EXPECT_FALSE(marlinq::currentPrinter);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EmulatorShell, ASilentPrinterKeepsTheWindowResponsiveWhileConnecting) {
+    // The printer takes the connection and never answers: three probes of 2 s each.
+    ASSERT_TRUE(StartPrinter(101, false, true, true));
+    OpenWindow(printer->Port());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    int ticks = 0, paints = 0, busyPaints = 0;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        window->update();
+    });
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    window->installEventFilter(&counter);
+    timer.start();
+
+    window->ControlAs<QAbstractButton>(1003)->click();
+    ASSERT_TRUE(window->IsConnecting());
+    EXPECT_EQ(prompts.waitDepth, 1) << "the wait cursor is on while the steps run";
+    for (int id : {1003, 1004, 1435, 1316, 1436, 1161})
+        EXPECT_FALSE(window->ControlAs<QWidget>(id)->isEnabled()) << id;
+    // Closing the window now waits for the outcome instead.
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    const int ticksBefore = ticks;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (window->IsConnecting())
+                busyPaints = paints;
+            return !window->IsConnecting();
+        },
+        30000));
+    // About 6 s passed with the event loop running: the timer kept firing and the window repainted.
+    EXPECT_GT(ticks - ticksBefore, 40);
+    EXPECT_GT(busyPaints, 20);
+    EXPECT_EQ(prompts.Count(216), 1);
+    EXPECT_EQ(prompts.waitDepth, 0);
+    EXPECT_FALSE(window->IsConnected());
+    EXPECT_TRUE(window->ControlAs<QWidget>(1003)->isEnabled());
+    EXPECT_TRUE(window->ControlAs<QWidget>(1004)->isEnabled());
+    EXPECT_TRUE(window->ControlAs<QWidget>(1316)->isEnabled());
+    window->removeEventFilter(&counter);
+}
+
+TEST_F(EmulatorShell, TheStatusLineNamesTheConnectedPrinter) {
+    ASSERT_TRUE(StartPrinter(101));
+    OpenWindow(printer->Port());
+    const QString notice = window->StatusText();
+    Connect();
+    ASSERT_TRUE(window->IsConnected());
+    ASSERT_TRUE(marlinq::currentPrinter);
+    const QString model = QString::fromStdString(kvx::Narrow(marlinq::currentPrinter->modelName));
+    EXPECT_FALSE(model.isEmpty());
+    EXPECT_EQ(window->StatusText(),
+              QStringLiteral("Connected: %1 on 127.0.0.1:%2").arg(model).arg(printer->Port()));
+    window->ControlAs<QAbstractButton>(1022)->click();
+    EXPECT_EQ(window->StatusText(), notice);
 }
 
 } // namespace

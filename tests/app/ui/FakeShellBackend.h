@@ -23,6 +23,7 @@ public:
     void EndBasicQuery() override { ++endQueryCount; }
     marlinq::shell::MenuPrinterFacts PrinterFacts() const override { return facts; }
     int PrinterFamily() const override { return facts.identified ? family : 0; }
+    std::string PrinterModelName() const override { return facts.identified ? modelName : std::string(); }
     bool QueryPosEmulation() override {
         ++posQueryCount;
         return posQueryWorks;
@@ -40,6 +41,7 @@ public:
     marlinq::shell::MenuPrinterFacts facts;
     marlinq::shell::MenuPrinterFacts factsAfterConnect{true, 1, false, false, false};
     int family = 101;
+    std::string modelName = "KR-D420";
     bool posQueryWorks = true;
     std::map<int, std::vector<std::string>> ports;
     std::vector<marlinq::shell::ConnectRequest> requests;

@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +24,11 @@ protected:
     template <typename T = QWidget> T* Find(CMarlinqDlg& w, int id) { return w.ControlAs<T>(id); }
     void Click(CMarlinqDlg& w, int id) { Find<QAbstractButton>(w, id)->click(); }
     QComboBox* Combo(CMarlinqDlg& w, int id) { return Find<QComboBox>(w, id); }
+    // Connect runs its steps on a worker; the outcome comes back through the event loop.
+    void Connect(CMarlinqDlg& w) {
+        Click(w, 1003);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsConnecting(); }, 10000));
+    }
     void SetEthernet(CMarlinqDlg& w, const std::array<int, 4>& ip, const QString& port) {
         Click(w, 1435);
         Find<IpAddressEdit>(w, 1316)->SetAddress(ip);
@@ -82,7 +89,7 @@ TEST_F(MainWindow, SerialPortNameFromTheChoices) {
     Combo(*w, 1027)->setCurrentText("2");
     Combo(*w, 1029)->setCurrentText("None");
     EXPECT_EQ(w->CurrentPortName(), "COM3:19200:7:2:2:2");
-    Click(*w, 1003);
+    Connect(*w);
     ASSERT_EQ(backend.requests.size(), 1u);
     EXPECT_EQ(backend.requests[0].portName, "COM3:19200:7:2:2:2");
     EXPECT_EQ(backend.requests[0].info.portType, 32);
@@ -92,7 +99,7 @@ TEST_F(MainWindow, SerialPortNameFromTheChoices) {
 TEST_F(MainWindow, ConnectStoresTheSettingsAndLocksThem) {
     auto w = MakeWindow();
     SetEthernet(*w, {10, 0, 0, 5}, "6101");
-    Click(*w, 1003);
+    Connect(*w);
     ASSERT_EQ(backend.requests.size(), 1u);
     EXPECT_EQ(backend.requests[0].portName, "10.0.0.5:6101");
     EXPECT_EQ(backend.requests[0].info.replyTimeoutMs, 2000);
@@ -119,7 +126,7 @@ TEST_F(MainWindow, FailedConnectStoresNothingAndStaysDisconnected) {
     backend.connectWorks = false;
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "1");
-    Click(*w, 1003);
+    Connect(*w);
     EXPECT_FALSE(w->IsConnected());
     EXPECT_TRUE(Find(*w, 1003)->isEnabled());
     EXPECT_FALSE(StoredFile().contains("CurrentSettings/Interface"));
@@ -170,7 +177,7 @@ TEST_F(MainWindow, DamagedStoredValuesNeitherCrashNorOpenAnything) {
     EXPECT_EQ(Find<QLineEdit>(*w, 1436)->text(), "9100");
     EXPECT_EQ(Find<IpAddressEdit>(*w, 1316)->Address()[0], 192);
     EXPECT_GE(Combo(*w, 1024)->currentIndex(), 0) << "an index beyond the list leaves a valid selection";
-    Click(*w, 1003);
+    Connect(*w);
     EXPECT_TRUE(backend.requests.empty()) << "an unknown attachment kind opens nothing";
     EXPECT_EQ(prompts.Count(216), 1);
     EXPECT_FALSE(w->IsConnected());
@@ -191,7 +198,7 @@ TEST_F(MainWindow, TagoPrinterShowsItsPanel) {
     w->show();
     const QSize before = w->size();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
-    Click(*w, 1003);
+    Connect(*w);
     EXPECT_EQ(w->ShownView(), static_cast<CMenuViewBase*>(w->QmrView()));
     EXPECT_TRUE(w->QxView()->isHidden());
     EXPECT_EQ(w->size(), before) << "switching panels does not grow the window";
@@ -205,7 +212,7 @@ TEST_F(MainWindow, ButtonsWithoutAToolWindowStayDisabled) {
     marlinq::ui::ToolRegistry::Instance().Unregister("CImageConvertDlg");
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
-    Click(*w, 1003);
+    Connect(*w);
     EXPECT_FALSE(w->QxView()->Button(1023)->isEnabled());
     EXPECT_TRUE(w->QxView()->Button(1021)->isEnabled());
 }
@@ -214,7 +221,7 @@ TEST_F(MainWindow, DisconnectTurnsTheQxPanelOffAfterAMoment) {
     backend.factsAfterConnect = {true, 0, false, true, false};
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
-    Click(*w, 1003);
+    Connect(*w);
     // Whatever panel is shown, the QX panel's buttons all go off 100 ms after a disconnect.
     for (const auto& b : marlinq::shell::QxMenuButtons())
         w->QxView()->Button(b.id)->setEnabled(true);
@@ -237,7 +244,7 @@ TEST_F(MainWindow, DisconnectTurnsTheQxPanelOffAfterAMoment) {
 TEST_F(MainWindow, LostConnectionDisconnects) {
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
-    Click(*w, 1003);
+    Connect(*w);
     ASSERT_TRUE(w->IsConnected());
     ASSERT_TRUE(backend.lostHandler);
     backend.lostHandler();
@@ -252,7 +259,7 @@ TEST_F(MainWindow, QxSettingsReReadsTheEmulationAndReappliesTheRules) {
     RegisterTool("CUserSettingDialog", [this] { backend.facts.posEmulation = false; });
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
-    Click(*w, 1003);
+    Connect(*w);
     EXPECT_FALSE(w->QxView()->Button(1016)->isEnabled());
     EXPECT_TRUE(w->QxView()->Button(1008)->isEnabled());
     QTest::mouseClick(w->QxView()->Button(1008), Qt::LeftButton);
@@ -269,7 +276,7 @@ TEST_F(MainWindow, QxSettingsStopsWhenTheConnectionWentAway) {
     backend.posQueryWorks = false;
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
-    Click(*w, 1003);
+    Connect(*w);
     // The failed query found the printer gone: the window disconnects before the button's check.
     QObject::connect(w->QxView()->Button(1008), &QPushButton::pressed, [&] { backend.lostHandler(); });
     QTest::mouseClick(w->QxView()->Button(1008), Qt::LeftButton);
@@ -304,6 +311,98 @@ TEST_F(MainWindow, ExitClosesThePortAndEndsWithoutRestart) {
     EXPECT_EQ(backend.closeCount, 1);
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+TEST_F(MainWindow, AddressBoxMovesOnAtTheDotAndTakesAPastedAddress) {
+    auto w = MakeWindow();
+    w->show();
+    Click(*w, 1435);
+    auto* ip = Find<IpAddressEdit>(*w, 1316);
+    struct Case {
+        const char* typed;
+        std::array<int, 4> address;
+    };
+    // Typed over the stored address, starting in a first field whose text is selected.
+    const Case cases[] = {
+        {"10.255.255.1", {10, 255, 255, 1}},
+        {"192.168.0.20", {192, 168, 0, 20}},
+        {"1.2.3.4", {1, 2, 3, 4}},
+        {"10..0.9", {10, 0, 9, 123}}, // a dot just after moving on is swallowed
+    };
+    for (const Case& c : cases) {
+        ip->SetAddress({192, 168, 1, 123});
+        ip->Field(0)->setFocus();
+        ip->Field(0)->selectAll();
+        // Each key goes where the focus is now, as a keyboard's would.
+        for (QChar ch : QString::fromLatin1(c.typed))
+            QTest::keyClick(w->focusWidget(), ch.toLatin1());
+        EXPECT_EQ(ip->Address(), c.address) << c.typed;
+    }
+    // A whole address pasted into any field fills all four.
+    QApplication::clipboard()->setText(QStringLiteral(" 10.255.255.1 "));
+    ip->Field(2)->setFocus();
+    QTest::keySequence(ip->Field(2), QKeySequence::Paste);
+    EXPECT_EQ(ip->Address(), (std::array<int, 4>{10, 255, 255, 1}));
+    SetEthernet(*w, ip->Address(), "9100");
+    EXPECT_EQ(w->CurrentPortName(), "10.255.255.1:9100");
+    // Anything else pasted goes to the field's own rules: not a number, nothing changes.
+    QApplication::clipboard()->setText(QStringLiteral("10.255.255.256"));
+    ip->Field(0)->setFocus();
+    ip->Field(0)->selectAll();
+    QTest::keySequence(ip->Field(0), QKeySequence::Paste);
+    EXPECT_EQ(ip->Address(), (std::array<int, 4>{10, 255, 255, 1}));
+}
+
+TEST(IpAddressText, DottedAddresses) {
+    const struct {
+        const char* text;
+        std::optional<std::array<int, 4>> bytes;
+    } cases[] = {
+        {"10.255.255.1", std::array<int, 4>{10, 255, 255, 1}},
+        {"010.1.2.255", std::array<int, 4>{10, 1, 2, 255}},
+        {"0.0.0.0", std::array<int, 4>{0, 0, 0, 0}},
+        {"1.2.3", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+        {"1.2.3.256", std::nullopt},
+        {"1.2.3.0004", std::nullopt},
+        {"1.2.-3.4", std::nullopt},
+        {"a.b.c.d", std::nullopt},
+        {"1..3.4", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IpAddressEdit::ParseDotted(QString::fromLatin1(c.text)), c.bytes) << c.text;
+}
+
+TEST_F(MainWindow, PortBoxTakesDigitsOnly) {
+    auto w = MakeWindow();
+    w->show();
+    Click(*w, 1435);
+    auto* port = Find<QLineEdit>(*w, 1436);
+    port->clear();
+    port->setFocus();
+    QTest::keyClicks(port, QStringLiteral("61a0 1-x9999"));
+    EXPECT_EQ(port->text(), "610199") << "letters, blanks and signs are refused; six digits at most";
+    Click(*w, 1435);
+    EXPECT_EQ(w->CurrentPortName(), "192.168.1.123:610199");
+}
+
+TEST_F(MainWindow, IconBannerFontAndStatusLine) {
+    auto w = MakeWindow();
+    EXPECT_FALSE(w->windowIcon().isNull());
+    EXPECT_FALSE(w->windowIcon().pixmap(32, 32).isNull()) << "the icon draws without an image plug-in";
+    // The banner is drawn in the dialog's own face, bold, 17 pixels high.
+    const QFont& font = w->Banner()->BannerFont();
+    EXPECT_EQ(font.family(), w->font().family());
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_EQ(font.pixelSize(), 17);
+    EXPECT_NE(font.styleHint(), QFont::TypeWriter);
+
+    const QString notice = w->StatusText();
+    SetEthernet(*w, {10, 0, 0, 5}, "6101");
+    Connect(*w);
+    EXPECT_EQ(w->StatusText(), "Connected: KR-D420 on 10.0.0.5:6101");
+    Click(*w, 1022);
+    EXPECT_EQ(w->StatusText(), notice);
 }
 
 } // namespace

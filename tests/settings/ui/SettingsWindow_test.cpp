@@ -5,6 +5,7 @@
 #include "settings/ui/LanguageSettingTab.h"
 #include "settings/ui/NumericKeyFilter.h"
 #include "settings/ui/PrinterInfoTab.h"
+#include "settings/ui/QxAdvancedTab.h"
 #include "settings/ui/QxBasicTab.h"
 #include "settings/ui/QxEmulationTab.h"
 #include "settings/ui/QxPowerTab.h"
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace marlinq::test {
 namespace {
@@ -106,6 +109,17 @@ TEST_F(SettingsWindowTest, BasicPageEnablesWithApplyBoxesAndConvertsUnits) {
 
     applyWidth->setChecked(false);
     EXPECT_FALSE(width->isEnabled());
+
+    // A width the printer cannot print is refused in the shown unit, and nothing goes out.
+    currentPrinter->dpi = 203;
+    currentPrinter->maxWidth = 832;
+    applyWidth->setChecked(true);
+    width->setText(QStringLiteral("106"));
+    const std::size_t writes = fake.Writes().size();
+    set->click();
+    EXPECT_EQ(fake.Writes().size(), writes);
+    ASSERT_FALSE(uiPrompts.texts.empty());
+    EXPECT_EQ(uiPrompts.texts.back(), "Please enter a number between 0.1 and 104.1.");
 }
 
 TEST_F(SettingsWindowTest, NumericFieldsSwallowOtherKeys) {
@@ -187,7 +201,25 @@ TEST_F(SettingsWindowTest, PowerTimesOutOfRangeSendNothing) {
     fake.ExpectWriteBytes(H("1B 19 19 14 F0 0F"));
     fake.ExpectWriteBytes(H("1B 19 19 15 00"));
     fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
+    ExpectConfirm();
     Find<QPushButton>(&tab, "setButton")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_TRUE(prompts.MessageNumbers().empty());
+
+    // A printer that stops answering: the port message, once, and no made-up values.
+    fake.ExpectWriteBytes(H("1B 19 19 13 01"));
+    fake.ExpectWriteBytes(H("1B 19 19 14 F0 0F"));
+    fake.ExpectWriteBytes(H("1B 19 19 15 00"));
+    fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
+    fake.ExpectWrite("^cp\r\n");
+    Find<QPushButton>(&tab, "setButton")->click();
+    EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
+    ExpectByteQuery(0x13, {0x01});
+    ExpectByteQuery(0x14, {});
+    Find<QPushButton>(&tab, "getButton")->click();
+    EXPECT_EQ(prompts.MessageNumbers(), (std::vector<int>{111, 111}));
+    EXPECT_EQ(Find<QLineEdit>(&tab, "powerOffTime")->text(), "0");
+    EXPECT_EQ(Find<QComboBox>(&tab, "powerOff")->currentIndex(), 0);
     EXPECT_TRUE(fake.ScriptDone());
 }
 
@@ -208,6 +240,132 @@ TEST_F(SettingsWindowTest, PagesFollowTheGeneration) {
     CPrinterInfo label;
     EXPECT_EQ(Find<QLabel>(&label, "counterCaption4")->text(), "Auto-Cutter History :");
     EXPECT_TRUE(Find<QLabel>(&label, "emulation")->isHidden());
+}
+
+// Notes what the page shows at the moment the logic's message comes out.
+class MessageWitness final : public Prompts {
+public:
+    explicit MessageWitness(std::function<QString()> look) : m_look(std::move(look)), m_scope(*this) {}
+    void ShowMessage(int number, Icon) override { seen.push_back({number, m_look()}); }
+    bool AskYesNo(int) override { return false; }
+    std::string ChooseOpenFile(const std::string&) override { return {}; }
+    std::string ChooseSaveFile(const std::string&, const std::string&) override { return {}; }
+    void WaitCursor(bool) override {}
+    std::vector<std::pair<int, QString>> seen;
+
+private:
+    std::function<QString()> m_look;
+    ScopedPrompts m_scope;
+};
+
+TEST_F(SettingsWindowTest, PrinterInfoShowsTheValuesBeforeTheMessageAndClearsThemOnFailure) {
+    CPrinterInfo page;
+    auto* model = Find<QLabel>(&page, "model");
+    auto* firmware = Find<QLabel>(&page, "firmware");
+    auto* counter0 = Find<QLabel>(&page, "counter0");
+    MessageWitness witness([&] { return model->text() + QLatin1Char('|') + counter0->text(); });
+    const char* counters[] = {"^PI3,0,0\r\n", "^PI3,0,1\r\n", "^PI3,1,0\r\n",
+                              "^PI3,1,1\r\n", "^PI3,2,0\r\n", "^PI3,2,1\r\n"};
+    fake.ExpectWrite("^PI0\r\n").Reply("KR-Q410\r\n");
+    fake.ExpectWrite("^PI2\r\n").Reply("V1.40 103019\r\n");
+    for (const char* q : counters)
+        fake.ExpectWrite(q).Reply("12\r\n");
+    Find<QPushButton>(&page, "getButton")->click();
+    ASSERT_EQ(witness.seen.size(), 1u);
+    EXPECT_EQ(witness.seen[0], std::make_pair(151, QStringLiteral("KR-Q410|12 meter")));
+    EXPECT_EQ(firmware->text(), "V1.40 103019");
+
+    // The printer answers the model but not the last counter: every value goes, not only the counters.
+    fake.ExpectWrite("^PI0\r\n").Reply("KR-Q410\r\n");
+    fake.ExpectWrite("^PI2\r\n").Reply("V1.40 103019\r\n");
+    for (const char* q : counters)
+        fake.ExpectWrite(q);
+    Find<QPushButton>(&page, "getButton")->click();
+    ASSERT_EQ(witness.seen.size(), 2u);
+    EXPECT_EQ(witness.seen[1], std::make_pair(152, QStringLiteral("|")));
+    for (QLabel* value : page.findChildren<QLabel*>(
+             QRegularExpression(QStringLiteral("^(model|firmware|counter\\d|emulation)$"))))
+        EXPECT_TRUE(value->text().isEmpty()) << value->objectName().toStdString();
+}
+
+TEST_F(SettingsWindowTest, TagoPrinterInfoShowsTheValuesBeforeTheMessage) {
+    UsePrinter(1, u"KR-T420");
+    CTAGOPrinterInfoDlg page;
+    auto* model = Find<QLabel>(&page, "model");
+    MessageWitness witness([&] { return model->text(); });
+    for (const char* q : {"^PI0\r\n", "^PI1\r\n", "^PI2\r\n"})
+        fake.ExpectWrite(q).Reply("KR-T420\r\n");
+    fake.ExpectWrite("^PI4,0\r\n").Reply("25\r\n");
+    Find<QPushButton>(&page, "getButton")->click();
+    ASSERT_EQ(witness.seen.size(), 1u);
+    EXPECT_EQ(witness.seen[0], std::make_pair(151, QStringLiteral("KR-T420")));
+
+    for (const char* q : {"^PI0\r\n", "^PI1\r\n", "^PI2\r\n", "^PI4,0\r\n"})
+        fake.ExpectWrite(q);
+    Find<QPushButton>(&page, "getButton")->click();
+    ASSERT_EQ(witness.seen.size(), 2u);
+    EXPECT_EQ(witness.seen[1], std::make_pair(152, QString()));
+    EXPECT_TRUE(Find<QLabel>(&page, "temperature")->text().isEmpty());
+}
+
+TEST_F(SettingsWindowTest, AdvancedPageEnablesEachControlWithItsApplyBox) {
+    currentPrinter->hasPeelOff = 1;
+    CUserSetting_QX_AdvancedTab tab;
+    tab.show();
+    const char* const values[] = {"handling", "feed", "backfeed", "mirror"};
+    auto enabledValues = [&] {
+        std::vector<bool> on;
+        for (const char* v : values)
+            on.push_back(Find<QWidget>(&tab, v)->isEnabled());
+        return on;
+    };
+    // Before a read nothing is offered, though Backfeed starts ticked.
+    EXPECT_TRUE(Find<QCheckBox>(&tab, "apply_2")->isChecked());
+    EXPECT_EQ(enabledValues(), (std::vector<bool>{false, false, false, false}));
+    // The peel-off count is never shown, whatever the handling.
+    auto* count = Find<QLineEdit>(&tab, "peelCount");
+    EXPECT_FALSE(count->isVisible());
+    // No check box without a caption: Mirror Image's box is named by the caption beside it.
+    auto* mirror = Find<QCheckBox>(&tab, "mirror");
+    EXPECT_EQ(Find<QLabel>(&tab, "caption_mirror")->buddy(), mirror);
+    EXPECT_EQ(Find<QLabel>(&tab, "caption_mirror")->text(), "Mirror Image");
+    EXPECT_TRUE(Find<QLabel>(&tab, "applyHeader")->isVisible());
+    for (QLabel* label : tab.findChildren<QLabel*>())
+        EXPECT_TRUE(!label->isVisible() || !label->text().isEmpty()) << "an empty caption is shown";
+
+    ExpectText(12, "P");
+    ExpectText(14, "F");
+    Find<QPushButton>(&tab, "getButton")->click();
+    EXPECT_EQ(enabledValues(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(count->isVisible());
+    Find<QCheckBox>(&tab, "apply_1")->setChecked(false);
+    EXPECT_EQ(enabledValues(), (std::vector<bool>{true, false, false, false}));
+    Find<QCheckBox>(&tab, "apply_1")->setChecked(true);
+    EXPECT_EQ(enabledValues(), (std::vector<bool>{true, true, false, false}));
+
+    // The buttons stand where the Basic page has them: the lowest row, right-aligned.
+    auto* get = Find<QPushButton>(&tab, "getButton");
+    auto* set = Find<QPushButton>(&tab, "setButton");
+    EXPECT_LT(get->geometry().right(), set->geometry().left());
+    EXPECT_GT(set->geometry().right(), tab.width() * 3 / 4);
+    for (QWidget* w : tab.findChildren<QWidget*>()) {
+        if (w != get && w != set && w->isVisible() && w->parentWidget() == &tab) {
+            EXPECT_LT(w->geometry().bottom(), get->geometry().top()) << w->objectName().toStdString();
+        }
+    }
+    // Rows are evenly spaced.
+    std::vector<int> tops;
+    for (const char* v : values)
+        tops.push_back(Find<QWidget>(&tab, v)->geometry().center().y());
+    EXPECT_NEAR(tops[1] - tops[0], tops[3] - tops[2], 4);
+    EXPECT_NEAR(tops[2] - tops[1], tops[1] - tops[0], 4);
+}
+
+TEST_F(SettingsWindowTest, LanguageChoicesWaitForTheFirstGet) {
+    CLanguageSetting page;
+    EXPECT_FALSE(Find<QComboBox>(&page, "codePage")->isEnabled());
+    EXPECT_FALSE(Find<QComboBox>(&page, "ics")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(&page, "setButton")->isEnabled());
 }
 
 TEST(NumericKeyFilterRule, SignsOnlyWhereTheFieldTakesThem) {
