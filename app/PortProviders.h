@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kvx {
+template <typename CharT> class XStringListT;
+using XStringWList = XStringListT<char16_t>;
 class CPortListMng;
 class CKVXUdpScanner;
 class CDeviceNameMap;
@@ -26,6 +28,15 @@ using ScannerFactory = std::function<std::unique_ptr<kvx::CKVXUdpScanner>()>;
 void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeScanner);
 // Reads the "PortMap" section of a settings file into the map.
 void ReadPortMapOverrides(std::istream& in, kvx::CDeviceNameMap& map);
+
+// The USB kind's provider: the device paths of the attached printers that pass the filter and open,
+// in discovery order (sysfs and device roots from MARLINQ_SYSFS_ROOT and MARLINQ_DEV_ROOT).
+void InstallUsbPortProvider(kvx::CPortListMng& manager);
+
+// "Model:path" entries of the main window's USB choice, one per attached printer; "UNKNOWN:path" when
+// the catalogue has no model for the product id; printers of models the program does not support are
+// left out.
+std::vector<std::string> UsbPortChoices(const kvx::XStringWList& paths);
 
 // One listed port as the command line and the main window show it. `name` is what a port name of
 // that kind accepts; the other fields are filled where the kind knows them.

@@ -3,8 +3,10 @@
 #include "app/CommonPort.h"
 #include "app/ConnectSequence.h"
 #include "app/InterfacePortNames.h"
+#include "app/PortProviders.h"
 #include "app/PrinterModel.h"
 #include "device/KVXDeviceList.h"
+#include "ports/PortKind.h"
 #include "ports/PortListMng.h"
 
 #include <QApplication>
@@ -82,16 +84,16 @@ std::vector<std::string> LogicBackend::AvailablePorts(int portType) {
     if (m_lister)
         return m_lister(portType);
     const kvx::XStringWList list = kvx::CPortListMng::Instance().GetPortList(portType);
+    if (portType == kvx::kPortUsb)
+        return UsbPortChoices(list);
     std::vector<std::string> names;
     for (int i = 0; i < list.GetCount(); ++i) {
         std::string name = kvx::Narrow(list.GetAt(i));
         if (name.empty() || std::find(names.begin(), names.end(), name) != names.end())
             continue;
-        // Without the USB device's product id at hand the model stays unknown.
-        names.push_back(portType == 16 ? "UNKNOWN:" + name : name);
+        names.push_back(name);
     }
-    if (portType != 16)
-        shell::SortPortNames(names);
+    shell::SortPortNames(names);
     return names;
 }
 
