@@ -60,7 +60,8 @@ TEST(SerialShell, ConnectsOverSerialToThePrinterOnAPseudoTerminal) {
     const int index = ports->findText(QStringLiteral("COM42"));
     ASSERT_GE(index, 0) << "the Serial list lacks the port of the settings";
     ports->setCurrentIndex(index);
-    window->ControlAs<QAbstractButton>(1003)->click(); // Connect
+    window->ControlAs<QAbstractButton>(1003)->click(); // Connect, on a worker
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsConnecting(); }, 20000));
     ASSERT_TRUE(window->IsConnected()) << (prompts.texts.empty() ? "" : prompts.texts.back().toStdString());
     EXPECT_EQ(prompts.Count(217), 1);
     ASSERT_TRUE(marlinq::currentPrinter);
