@@ -1,7 +1,13 @@
 // Network port through the port manager on loopback: one request/reply round trip, and the throughput of
 // a 1 MiB write against the pauses the write loop must make (10 ms per whole 1000 bytes of each chunk).
+#include "app/CommonPort.h"
+#include "app/ConnectSequence.h"
+#include "app/Identify.h"
+#include "app/PrinterModel.h"
 #include "foundation/KVXQueue.h"
 #include "ports/PortListMng.h"
+#include "settings/QxBasicPage.h"
+#include "sim/Printer.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -143,5 +149,78 @@ void BM_Write1MiB(benchmark::State& state) {
     manager.Remove(id);
 }
 BENCHMARK(BM_Write1MiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The emulator printer in this process, connected and identified as the program does it.
+class EmulatedPrinter {
+public:
+    EmulatedPrinter() {
+        sim::PrinterOptions options;
+        options.state = sim::DefaultState(101);
+        m_printer = std::make_unique<sim::Printer>(options);
+        std::string error;
+        if (!m_printer->Start(&error))
+            return;
+        marlinq::CCommonPort::Instance().Reset();
+        const std::string name = "127.0.0.1:" + std::to_string(m_printer->Port());
+        m_ok = marlinq::ConnectPrinter(m_identifier, marlinq::kInterfaceEthernet, kvx::Widen(name)) ==
+               marlinq::ConnectOutcome::Connected;
+        marlinq::FinishBasicQuery(m_identifier);
+    }
+    ~EmulatedPrinter() {
+        marlinq::ClosePrinterPort();
+        m_printer->Stop();
+        marlinq::CCommonPort::Instance().Reset();
+        marlinq::currentPrinter.reset();
+    }
+    EmulatedPrinter(const EmulatedPrinter&) = delete;
+    EmulatedPrinter& operator=(const EmulatedPrinter&) = delete;
+    bool Ok() const { return m_ok; }
+
+private:
+    std::unique_ptr<sim::Printer> m_printer;
+    marlinq::CPrinterIdentifier m_identifier;
+    bool m_ok = false;
+};
+
+// What every query of every tool costs: "^PI0" and its reply through the shared exchange.
+void BM_EmulatorModelQuery(benchmark::State& state) {
+    EmulatedPrinter printer;
+    if (!printer.Ok()) {
+        state.SkipWithError("emulator did not connect");
+        return;
+    }
+    static const std::uint8_t kQuery[] = {'^', 'P', 'I', '0', '\r', '\n'};
+    static const std::uint8_t kEnd[] = {'\r', '\n'};
+    std::uint8_t reply[256];
+    for (auto _ : state) {
+        if (marlinq::ExchangeReply(kQuery, 6, 2000, -1, nullptr, 0, kEnd, 2, reply, sizeof reply) <= 0) {
+            state.SkipWithError("no reply");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EmulatorModelQuery)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// "Get From Printer" of the Basic page: ten queries.
+void BM_EmulatorBasicRead(benchmark::State& state) {
+    EmulatedPrinter printer;
+    if (!printer.Ok()) {
+        state.SkipWithError("emulator did not connect");
+        return;
+    }
+    for (auto _ : state) {
+        marlinq::QxBasicPage page;
+        if (!page.Read()) {
+            state.SkipWithError("read failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EmulatorBasicRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3);
 
 } // namespace

@@ -30,9 +30,19 @@ CPortInterface::~CPortInterface() {
 
 int CPortInterface::Run() {
     std::array<std::uint8_t, kReadBufferSize> buffer{};
+    const std::uint64_t start = platform::TickMs();
     const int n = ReadPort(buffer.data(), kReadBufferSize);
-    if (n > 0)
+    if (n > 0) {
         InputToParser(buffer.data(), std::min(n, kReadBufferSize));
+        return 0;
+    }
+    if (WaitsForData()) {
+        // Nothing came: a step that returned early (a reconnect, a closed socket) still keeps the pace
+        // of one read per interval rather than spinning.
+        const std::uint64_t spent = platform::TickMs() - start;
+        if (spent < static_cast<std::uint64_t>(m_readInterval))
+            WaitForQuit(m_readInterval - static_cast<int>(spent));
+    }
     return 0;
 }
 
@@ -88,7 +98,7 @@ void CPortInterface::StartReadThread() {
     if (state == Running || state == Suspended)
         return;
     Join(); // a thread that ended must be joined before it can start again
-    SetInterval(m_readInterval);
+    SetInterval(WaitsForData() ? 0 : m_readInterval);
     if (!Start()) {
         XTraceLog::TraceError(m_portId, "CPortInterface::StartReadThread", __LINE__, u"fail to start thread");
         return;

@@ -112,6 +112,10 @@ protected:
     void NotifyPower(bool on);
     // Lets a kind cut a blocking wait of its reader short when the thread is asked to quit.
     virtual void WakeReader() {}
+    // True for a port whose ReadPort waits on its descriptor (at most the read interval) and returns
+    // as soon as bytes arrive: its reader thread then needs no pause of its own between reads, so a
+    // reply is handed over when it comes instead of at the reader's next turn.
+    virtual bool WaitsForData() const { return false; }
     void DeleteParser();
 
     int m_portKind = 0;

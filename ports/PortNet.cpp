@@ -374,7 +374,8 @@ int CPortNet::ReadPort(std::uint8_t* buffer, int length) {
         return 0;
 
     pollfd waits[2] = {{m_socket, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-    const int ready = ::poll(waits, m_wakeFd >= 0 ? 2 : 1, m_selectTimeout);
+    // The wait for bytes is the reader's pause: at most one read interval, over as soon as bytes come.
+    const int ready = ::poll(waits, m_wakeFd >= 0 ? 2 : 1, std::min(m_selectTimeout.load(), m_readInterval));
     if (ready < 0 && errno != EINTR) {
         m_bOpen.store(false);
         m_reconnect.store(true);

@@ -24,6 +24,7 @@ public:
     void SetAliveCheck(int connectTimeoutMs, int pingMaxRttMs, int pingMaxFail) override;
     void SetWriteWait(int fdWriteWaitMs, int writeLimitMs) override;
     void SetSelectTimeout(int ms) override { m_selectTimeout = ms; }
+    bool WaitsForData() const override { return true; }
 
     bool OpenPort() override;
     void ClosePort() override;
