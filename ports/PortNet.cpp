@@ -96,7 +96,7 @@ bool CPortNet::SetSOLinger(int fd) {
     return ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &value, sizeof(value)) == 0;
 }
 
-bool CPortNet::CheckWriteFD(int fd, int timeoutMs) {
+bool CPortNet::CheckWriteFD(int fd, int timeoutMs, int* socketError) {
     static constexpr char kTag[] = "CPortNet::CheckWriteFD";
     pollfd p{fd, POLLOUT, 0};
     int ready = 0;
@@ -112,6 +112,8 @@ bool CPortNet::CheckWriteFD(int fd, int timeoutMs) {
     socklen_t size = sizeof(error);
     if (ready == 0 || (p.revents & POLLOUT) == 0 ||
         ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+        if (socketError)
+            *socketError = error;
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"FD_ISSET return fail");
         return false;
     }
@@ -142,7 +144,7 @@ void CPortNet::CloseSocket(bool immediate) {
     CloseDescriptor(fd, immediate);
 }
 
-bool CPortNet::ConnectSocket() {
+bool CPortNet::ConnectSocket(bool* dropped) {
     static constexpr char kTag[] = "CPortNet::ConnectSocket";
     // A socket left from a failed read is closed first, so no descriptor leaks across reconnects.
     CloseSocket(true);
@@ -170,7 +172,10 @@ bool CPortNet::ConnectSocket() {
         return false;
     }
     platform::SleepMs(100);
-    if (!CheckWriteFD(fd, m_connectTimeout)) {
+    int socketError = 0;
+    if (!CheckWriteFD(fd, m_connectTimeout, &socketError)) {
+        if (dropped)
+            *dropped = socketError == ECONNRESET || socketError == EPIPE;
         CloseDescriptor(fd, false);
         return false;
     }
@@ -238,11 +243,14 @@ bool CPortNet::OpenPort() {
     if (!CPortInterface::OpenPort())
         return false;
     DrainWake();
-    bool connected = ConnectSocket();
-    if (connected) {
+    bool dropped = false;
+    bool connected = ConnectSocket(&dropped);
+    if (connected)
         platform::SleepMs(200);
-        // Some printers drop a fresh connection at once while an earlier one is winding down.
-        if (PeekPeerState() != PeerState::Open) {
+    // Some printers drop a fresh connection at once while an earlier one is winding down, with a close
+    // or with a reset (which can come before the connect has even been seen through).
+    if (dropped || connected) {
+        if (dropped || PeekPeerState() != PeerState::Open) {
             CloseSocket(false);
             platform::SleepMs(1000);
             XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"second call");

@@ -33,7 +33,9 @@ public:
     int ReadPortAvailable() override;
     int WritePort(const std::uint8_t* buffer, int length, int afterSleepMs) override;
 
-    bool ConnectSocket();
+    // `dropped`, when given, tells whether a failure was the printer taking the connection and then
+    // resetting it (as opposed to nothing listening or no route).
+    bool ConnectSocket(bool* dropped = nullptr);
     void CloseSocket(bool immediate);
     // True when the printer closed the connection in order (FIN) and nothing it sent is left unread.
     bool ReceiveFINPacket();
@@ -54,7 +56,7 @@ private:
     PeerState PeekPeerState();
     void AliveCheck();
     void GoOffline();
-    bool CheckWriteFD(int fd, int timeoutMs);
+    bool CheckWriteFD(int fd, int timeoutMs, int* socketError = nullptr);
     bool SetKeepAlive(int fd, bool on);
     bool SetTcpNoDelay(int fd);
     bool SetNonBlockingSocket(int fd);

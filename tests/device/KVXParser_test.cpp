@@ -190,6 +190,26 @@ TEST(PrinterParser, StatusRecognition) {
     }
 }
 
+TEST(PrinterParser, EveryFirstByteOfBothFormsAndNoOther) {
+    const std::vector<std::uint8_t> firstForm = {0x10, 0x14, 0x18, 0x1C, 0x30, 0x34,
+                                                 0x38, 0x3C, 0x54, 0x58, 0x5C};
+    for (int first = 0; first < 256; ++first) {
+        const auto b = static_cast<std::uint8_t>(first);
+        const bool isFirst = std::find(firstForm.begin(), firstForm.end(), b) != firstForm.end();
+        // Each first byte with a continuation its form accepts; the second form's continuation last.
+        const Bytes candidate = b == 0x35 ? Bytes{b, 0x4C, 0x42, 0x00} : Bytes{b, 0x00, 0x00, 0x0F};
+        if (b == 0x37)
+            continue; // the start of the protected block, tested on its own
+        CPrinterParser parser;
+        parser.SetUseDevice(0, true);
+        parser.SetStatusRecognition(0, true);
+        parser.Input(candidate.data(), candidate.size());
+        const bool status = isFirst || b == 0x35;
+        EXPECT_EQ(Statuses(parser.StatusQueue(0)).size(), status ? 1u : 0u) << "first byte " << first;
+        EXPECT_EQ(Held(parser.DataQueue(0)), status ? Bytes{} : candidate) << "first byte " << first;
+    }
+}
+
 TEST(PrinterParser, RecognitionStateIsPerDevice) {
     CPrinterParser parser;
     for (int device : {0, 3}) {

@@ -127,6 +127,19 @@ TEST_F(PortListMngTest, SerialAndBluetoothNamesSetTheLine) {
     EXPECT_EQ(kvx::Narrow(btCom->TraceLabel()), "Bluetooth");
 }
 
+TEST_F(PortListMngTest, ThreeDigitPortNumbersAreCreated) {
+    for (const char* name : {"COM100", "COM999:9600", "com512"}) {
+        const int id = mng.Create(kvx::kPortSerial, Widen(name));
+        ASSERT_GT(id, 0) << name;
+        EXPECT_NE(dynamic_cast<kvx::CPortCom*>(mng.Find(id)), nullptr) << name;
+    }
+    for (const char* name : {"LPT100:", "lpt255"}) {
+        const int id = mng.Create(kvx::kPortParallel, Widen(name));
+        ASSERT_GT(id, 0) << name;
+        EXPECT_NE(mng.Find(id), nullptr) << name;
+    }
+}
+
 TEST_F(PortListMngTest, MalformedNamesAreTracedAndNeverOpen) {
     struct Case {
         int kind;

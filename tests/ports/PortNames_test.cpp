@@ -98,6 +98,10 @@ TEST(SerialPortName, GrammarTable) {
         {"COM", false, "", 0, 0, 0, 0, 0},
         {"COM0", false, "", 0, 0, 0, 0, 0},
         {"COMX", false, "", 0, 0, 0, 0, 0},
+        // Three-digit port numbers are ports like any other.
+        {"COM100", true, "COM100", 115200, 8, kParityNone, kStopOne, kFlowHardware},
+        {"COM999:9600", true, "COM999", 9600, 8, kParityNone, kStopOne, kFlowHardware},
+        {"com256:19200:7", true, "COM256", 19200, 7, kParityNone, kStopOne, kFlowHardware},
         {"COM3X:9600", false, "", 0, 0, 0, 0, 0},
         {"XCOM3", false, "", 0, 0, 0, 0, 0},
         {"LPT1", false, "", 0, 0, 0, 0, 0},
@@ -192,10 +196,11 @@ TEST(LptPortName, Table) {
         const char* device;
     };
     const Case cases[] = {
-        {"LPT1:", true, "LPT1"},   {"LPT1", true, "LPT1"}, {"lpt2:ECP", true, "LPT2"},
-        {"Lpt12:", true, "LPT12"}, {"COM1", false, ""},    {"LPT", false, ""},
-        {"LPT:", false, ""},       {"LPTX", false, ""},    {"LPT0", false, ""},
-        {"LPT1X:", false, ""},     {"", false, ""},
+        {"LPT1:", true, "LPT1"},    {"LPT1", true, "LPT1"}, {"lpt2:ECP", true, "LPT2"},
+        {"Lpt12:", true, "LPT12"},  {"COM1", false, ""},    {"LPT", false, ""},
+        {"LPT:", false, ""},        {"LPTX", false, ""},    {"LPT0", false, ""},
+        {"LPT1X:", false, ""},      {"", false, ""},        {"LPT100:", true, "LPT100"},
+        {"lpt255", true, "LPT255"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

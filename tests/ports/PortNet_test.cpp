@@ -126,11 +126,13 @@ TEST_F(PortNetTest, AFreshConnectionDroppedAtOnceGetsExactlyOneSecondAttempt) {
         TcpPeer::Mode mode;
         int expectedAccepts;
         int secondCalls;
-        bool opens;
+        int opens; // 1 or 0; -1 where it depends on whether the reset came before the connect was seen
     };
     const Case cases[] = {
-        {TcpPeer::Mode::Record, 1, 0, true},
-        {TcpPeer::Mode::CloseAtOnce, 2, 1, true},
+        {TcpPeer::Mode::Record, 1, 0, 1},
+        {TcpPeer::Mode::CloseAtOnce, 2, 1, 1},
+        // A reset instead of a close is the same printer behaviour and gets the same second attempt.
+        {TcpPeer::Mode::ResetAtOnce, 2, 1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -138,7 +140,10 @@ TEST_F(PortNetTest, AFreshConnectionDroppedAtOnceGetsExactlyOneSecondAttempt) {
         peer.SetMode(c.mode);
         portstest::TraceCapture trace;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(Open(), c.opens);
+        const bool opened = Open();
+        if (c.opens >= 0) {
+            EXPECT_EQ(opened, c.opens == 1);
+        }
         const auto elapsed = std::chrono::steady_clock::now() - start;
         // Checked at once: the reader's own reconnect only starts after a 2.5 s pause.
         EXPECT_EQ(peer.Accepted(), c.expectedAccepts);
@@ -255,8 +260,11 @@ TEST_F(PortNetTest, AFullSendBufferDelaysTheWriteButSendsEveryByteExactlyOnce) {
     struct Case {
         int chunkSize;
         const char* partialTrace; // a chunk larger than the socket takes at once is sent in parts
+        int silentMs;             // how long the printer stays silent once the buffer is full
     };
-    const Case cases[] = {{4096, nullptr}, {1 << 20, "continue after "}};
+    // 400 ms is longer than the 100 ms wait for room: the write must wait again, not give up.
+    const Case cases[] = {
+        {4096, nullptr, 0}, {1 << 20, "continue after ", 0}, {1 << 20, "continue after ", 400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chunkSize);
         peer.Stop();
@@ -270,6 +278,7 @@ TEST_F(PortNetTest, AFullSendBufferDelaysTheWriteButSendsEveryByteExactlyOnce) {
         int written = -2;
         std::thread writer([&] { written = port.Write(data.data(), static_cast<int>(data.size()), 1); });
         const bool filled = WaitUntil(20000, [&] { return trace.Contains("write buffer is full"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.silentMs));
         peer.SetMode(TcpPeer::Mode::Record);
         writer.join();
         ASSERT_TRUE(filled) << "the send buffer never filled";

@@ -51,6 +51,40 @@ TEST_F(LanguageSettingTest, TagoGetMasksTheIcsByte) {
     EXPECT_EQ(page.icsIndex, 5);
 }
 
+TEST_F(LanguageSettingTest, TheLastCharacterSetsUseBitFourBothWays) {
+    UsePrinter(1, u"KR-T420");
+    CCommonPort::Instance().interfaceKind = kInterfaceSerial;
+    LanguageSetting page;
+    const int last = static_cast<int>(page.icsList.size()) - 1;
+    ASSERT_GE(last, 16); // the last entries need bit 4
+    // Reading: bit 4 belongs to the character set, the three bits above it do not.
+    fake.ExpectWrite("^MBR1,1").ReplyBytes({0x01});
+    fake.ExpectWrite("^MBR3,1").ReplyBytes({static_cast<std::uint8_t>(0xE0 | last)});
+    EXPECT_TRUE(page.Get());
+    EXPECT_EQ(page.icsIndex, last);
+    // Writing: bit 4 goes out with the index, beside the printer's own upper bits.
+    page.icsIndex = last;
+    fake.ExpectWrite("^MBR3,1\r\n").ReplyBytes({0xA3});
+    fake.ExpectWriteBytes(Cat(B("^MBS1,"), {1}));
+    fake.ExpectWriteBytes(Cat(B("^MBA"), {0x01, '\r'}));
+    fake.ExpectWriteBytes(Cat(B("^MBS3,"), {static_cast<std::uint8_t>(0xA0 | last)}));
+    fake.ExpectWriteBytes(Cat(B("^MBA"), {0x03, '\r'}));
+    ExpectConfirm();
+    EXPECT_EQ(page.Set(), PageOutcome::Done);
+    EXPECT_TRUE(fake.ScriptDone());
+
+    // A QX printer takes the whole byte.
+    UsePrinter(101, u"KR-Q410");
+    LanguageSetting qx;
+    const int qxLast = static_cast<int>(qx.icsList.size()) - 1;
+    fake.ExpectWrite("*MBR1,1").ReplyBytes({0x01});
+    fake.ExpectWrite("*MBR3,1").ReplyBytes({static_cast<std::uint8_t>(qxLast)});
+    fake.ExpectWriteBytes(H("1B 1C 2F 00")).Reply("xx\x00");
+    EXPECT_TRUE(qx.Get());
+    EXPECT_EQ(qx.icsIndex, qxLast);
+    EXPECT_TRUE(fake.ScriptDone());
+}
+
 TEST_F(LanguageSettingTest, TagoSetKeepsThePrintersUpperIcsBits) {
     UsePrinter(1, u"KR-T420");
     CCommonPort::Instance().interfaceKind = kInterfaceSerial;
