@@ -24,10 +24,12 @@ public:
 
     static constexpr int kId = 9001;
 
-    void OpenScripted() {
+    // As the port manager opens a port: the port opens (and checks its connection mode) first, and
+    // device 0 is switched on only afterwards.
+    void OpenScripted(bool deviceUse = true) {
         ASSERT_TRUE(CPortInterface::OpenPort());
         m_bOpen.store(true);
-        SetParserDeviceUse(true);
+        SetParserDeviceUse(deviceUse);
     }
 
     int WritePort(const std::uint8_t* buffer, int length, int) override {
@@ -254,14 +256,17 @@ TEST_F(PortInterfaceTest, ConnectionModeDetectionOnlyInModeTwo) {
         bool expectProbe;
         int expectedMode;
     };
+    // The check runs inside the port's open, before the manager switches device 0 on: the parser drops
+    // the six-byte reply, so even a gateway's answer leaves the mode at "detect". The manager itself
+    // always opens in printer mode, so the program never takes this path.
     const Case cases[] = {
         {kvx::kConnectPrinter, {0x5F, 0, 0, 0, 0x10, 0}, false, kvx::kConnectPrinter},
         {kvx::kConnectGateway, {0x5F, 0, 0, 0, 0x10, 0}, false, kvx::kConnectGateway},
         {kvx::kConnectDetect, {0x5F, 0, 0, 0, 0x0F, 0}, true, kvx::kConnectDetect},
         {kvx::kConnectDetect, {}, true, kvx::kConnectDetect},
-        {kvx::kConnectDetect, {0x5F, 0, 0, 0, 0x10, 0}, true, kvx::kConnectGateway},
+        {kvx::kConnectDetect, {0x5F, 0, 0, 0, 0x10, 0}, true, kvx::kConnectDetect},
     };
-    port.OpenScripted();
+    port.OpenScripted(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         port.SetConnectMode(c.mode);
@@ -275,6 +280,12 @@ TEST_F(PortInterfaceTest, ConnectionModeDetectionOnlyInModeTwo) {
         EXPECT_EQ(port.written, c.expectProbe ? probe : std::vector<std::uint8_t>{});
         EXPECT_EQ(port.GetConnectMode(), c.expectedMode);
     }
+    // With device 0 already on (a port opened a second time), the gateway's answer is read.
+    port.SetParserDeviceUse(true);
+    port.SetConnectMode(kvx::kConnectDetect);
+    port.readChunks.push_back({0x5F, 0, 0, 0, 0x10, 0});
+    port.CheckConnectionMode();
+    EXPECT_EQ(port.GetConnectMode(), kvx::kConnectGateway);
 }
 
 } // namespace
