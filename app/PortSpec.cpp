@@ -4,6 +4,9 @@
 
 #include <array>
 #include <charconv>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace marlinq {
 
@@ -56,6 +59,57 @@ bool ValidNetworkName(std::string_view name) {
     return parts == 4;
 }
 
+// A host name as DNS writes them: letters, digits, '-' and '.', not starting with '-' or '.', and with a
+// letter somewhere (digits and dots alone are an address, judged by the address grammar only).
+bool LooksLikeHostName(std::string_view host) {
+    if (host.empty() || host.size() > 253 || host.front() == '-' || host.front() == '.')
+        return false;
+    if (host.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos)
+        return false;
+    for (char c : host)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+              c == '.'))
+            return false;
+    return true;
+}
+
+// Printers are usually known by name on Linux networks: "HOST[:PORT]" becomes the dotted IPv4 address
+// it resolves to (the first one), once, so that everything after sees the address form.
+bool ResolveHost(std::string_view name, std::string& out, std::string& error) {
+    const std::size_t colon = name.find(':');
+    const std::string_view host = name.substr(0, colon);
+    std::string_view port;
+    if (colon != std::string_view::npos)
+        port = name.substr(colon + 1);
+    if (!LooksLikeHostName(host))
+        return false;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string hostText(host);
+    // Numbers in forms the address grammar refused ("0x7f.1") are not names to look up.
+    hints.ai_flags = AI_NUMERICHOST;
+    if (::getaddrinfo(hostText.c_str(), nullptr, &hints, &found) == 0) {
+        ::freeaddrinfo(found);
+        return false;
+    }
+    hints.ai_flags = 0;
+    found = nullptr;
+    if (::getaddrinfo(hostText.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
+        error = "the printer name \"" + hostText + "\" has no IPv4 address";
+        return false;
+    }
+    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const std::uint32_t a = ntohl(address->sin_addr.s_addr);
+    ::freeaddrinfo(found);
+    out = std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 0xFF) + "." +
+          std::to_string((a >> 8) & 0xFF) + "." + std::to_string(a & 0xFF);
+    if (colon != std::string_view::npos)
+        out += ":" + std::string(port);
+    return true;
+}
+
 } // namespace
 
 bool ParsePortSpec(std::string_view text, PortSpec& out, std::string& error) {
@@ -73,10 +127,14 @@ bool ParsePortSpec(std::string_view text, PortSpec& out, std::string& error) {
             error = "the port name is empty";
             return false;
         }
-        if (k.portType == kPortNetwork || k.portType == kPortWifi) {
-            if (!ValidNetworkName(name)) {
-                error = "a network port is ADDRESS or ADDRESS:PORT with a dotted IPv4 address, got \"" +
-                        std::string(name) + "\"";
+        std::string resolved;
+        if ((k.portType == kPortNetwork || k.portType == kPortWifi) && !ValidNetworkName(name)) {
+            std::string lookupError;
+            if (!ResolveHost(name, resolved, lookupError) || !ValidNetworkName(resolved)) {
+                error = !lookupError.empty() ? lookupError
+                                             : "a network port is ADDRESS or ADDRESS:PORT with a dotted IPv4 "
+                                               "address or a host name, got \"" +
+                                                   std::string(name) + "\"";
                 return false;
             }
         }
@@ -88,7 +146,7 @@ bool ParsePortSpec(std::string_view text, PortSpec& out, std::string& error) {
         }
         out.interfaceKind = k.interfaceKind;
         out.portType = k.portType;
-        out.name = std::string(name);
+        out.name = resolved.empty() ? std::string(name) : resolved;
         return true;
     }
     error = "unknown port kind \"" + std::string(word) + "\" (net, wifi, serial, bt, usb, lpt)";
