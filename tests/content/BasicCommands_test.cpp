@@ -29,8 +29,9 @@ TEST(BasNames, NormalisedOrRefusedWithTheirMessage) {
         const BasNameCheck check = NormalizeBasName(c.typed);
         EXPECT_EQ(check.message, c.message) << c.typed;
         EXPECT_EQ(check.length, c.length) << c.typed;
-        if (c.message != 352)
+        if (c.message != 352) {
             EXPECT_EQ(check.name, c.name) << c.typed;
+        }
     }
 }
 

@@ -16,7 +16,7 @@ protected:
     FileMergeList list;
 };
 
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 
 TEST_F(FileMergeTest, MergeIsThePlainConcatenationInListOrder) {
     const std::string a = folder.Write("a", "AAA");
@@ -45,7 +45,7 @@ TEST_F(FileMergeTest, FoldersAddTheirFilesButThumbsDb) {
     folder.Write("d/x.bin", "x");
     folder.Write("d/sub/deep.bin", "z");
     EXPECT_EQ(list.AddFolder(folder.Path("d")), 2);
-    EXPECT_EQ(Names(), (Names{"x.bin", "y.bin"}));
+    EXPECT_EQ(Names(), (NameList{"x.bin", "y.bin"}));
     EXPECT_EQ(list.Selection(), (std::set<int>{0, 1}));
     EXPECT_EQ(list.AddFolder(folder.Path("d")), 0); // nothing new the second time
 }
@@ -56,18 +56,18 @@ TEST_F(FileMergeTest, DropsAddFilesAndFolderFilesOnceAndSelectDuplicates) {
     folder.Write("d/a.bin", "a");
     folder.Write("d/Thumbs.db", "t");
     list.Drop({folder.Path("d")});
-    EXPECT_EQ(Names(), (Names{"a.bin"}));
+    EXPECT_EQ(Names(), (NameList{"a.bin"}));
 
     const std::string f = folder.Write("f.bin", "f");
     const std::string thumbs = folder.Write("Thumbs.db", "own"); // a dropped file counts whatever its name
     list.Drop({f, thumbs});
     list.Drop({f});
-    EXPECT_EQ(Names(), (Names{"a.bin", "f.bin", "Thumbs.db"}));
+    EXPECT_EQ(Names(), (NameList{"a.bin", "f.bin", "Thumbs.db"}));
     EXPECT_EQ(list.Selection(), (std::set<int>{1}));
     EXPECT_EQ(list.Current(), 1);
     // After a dropped duplicate the next new file takes the next row.
     list.Drop({f, folder.Write("g.bin", "g")});
-    EXPECT_EQ(Names(), (Names{"a.bin", "f.bin", "Thumbs.db", "g.bin"}));
+    EXPECT_EQ(Names(), (NameList{"a.bin", "f.bin", "Thumbs.db", "g.bin"}));
     EXPECT_EQ(list.Selection(), (std::set<int>{1, 3}));
     list.Drop({folder.Path("nothing-here")});
     EXPECT_EQ(list.Rows().size(), 4u);
@@ -78,19 +78,19 @@ TEST_F(FileMergeTest, RowsMoveAndGo) {
         list.AddFile(folder.Write(n, n));
     list.Select({0});
     list.MoveUp(); // at the top: nothing
-    EXPECT_EQ(Names(), (Names{"1", "2", "3"}));
+    EXPECT_EQ(Names(), (NameList{"1", "2", "3"}));
     list.MoveDown();
-    EXPECT_EQ(Names(), (Names{"2", "1", "3"}));
+    EXPECT_EQ(Names(), (NameList{"2", "1", "3"}));
     EXPECT_EQ(list.Selection(), (std::set<int>{1}));
     list.Select({2});
     list.MoveDown(); // at the bottom: nothing
     list.MoveUp();
-    EXPECT_EQ(Names(), (Names{"2", "3", "1"}));
+    EXPECT_EQ(Names(), (NameList{"2", "3", "1"}));
     EXPECT_EQ(list.Search("3"), std::vector<int>{1});
     EXPECT_EQ(list.Search(folder.Root()).size(), 3u);
     list.Select({0, 2});
     list.RemoveSelected();
-    EXPECT_EQ(Names(), (Names{"3"}));
+    EXPECT_EQ(Names(), (NameList{"3"}));
     list.Initialize();
     EXPECT_TRUE(list.Rows().empty());
 }
