@@ -81,7 +81,8 @@ int BasStore(const Arguments& args, const std::string& path, const std::string& 
     if (const int status = Connected(args, session); status != kExitOk)
         return status;
     const int status = ResultStatus(
-        marlinq::UploadProgram(path, storage, name.name, ProgressLine("storing " + storage + name.name)), path);
+        marlinq::UploadProgram(path, storage, name.name, ProgressLine("storing " + storage + name.name)),
+        path);
     if (status == kExitOk)
         std::cout << "stored " << storage << name.name << " (" << file.size << " bytes)\n";
     return status;

@@ -18,7 +18,8 @@ bool IsPlainNameChar(unsigned char c) {
 int BasStorageIndex(std::string_view text) {
     for (std::size_t i = 0; i < kBasStorages.size(); ++i) {
         const std::string_view s = kBasStorages[i];
-        if (text.size() == s.size() && std::toupper(static_cast<unsigned char>(text[0])) == s[0] && text[1] == ':')
+        if (text.size() == s.size() && std::toupper(static_cast<unsigned char>(text[0])) == s[0] &&
+            text[1] == ':')
             return static_cast<int>(i);
     }
     return -1;
@@ -48,8 +49,9 @@ BasNameCheck NormalizeBasName(std::string_view typed) {
 }
 
 bool IsSendableProgramName(std::string_view name) {
-    return !name.empty() &&
-           std::all_of(name.begin(), name.end(), [](char c) { return IsPlainNameChar(static_cast<unsigned char>(c)); });
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return IsPlainNameChar(static_cast<unsigned char>(c));
+    });
 }
 
 std::string StoreBeginCommand(std::string_view storage, std::string_view name) {

@@ -233,7 +233,8 @@ void CZBBASDownloaderDlg::OnDownload() {
                     Qt::QueuedConnection);
             });
         QMetaObject::invokeMethod(
-            this, [this, result] { QTimer::singleShot(650, this, [this, result] { UploadFinished(result); }); },
+            this,
+            [this, result] { QTimer::singleShot(650, this, [this, result] { UploadFinished(result); }); },
             Qt::QueuedConnection);
     });
 }
@@ -258,9 +259,9 @@ void CZBBASDownloaderDlg::UploadFinished(marlinq::SendResult result) {
 void CZBBASDownloaderDlg::SetBusy(bool busy) {
     m_uploading = busy;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (ResourceId(w) != 1004 && w->parentWidget() != nullptr && (qobject_cast<QPushButton*>(w) ||
-                                                                       qobject_cast<QLineEdit*>(w) ||
-                                                                       qobject_cast<QComboBox*>(w) || w == m_listing))
+        if (ResourceId(w) != 1004 && w->parentWidget() != nullptr &&
+            (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+             w == m_listing))
             w->setEnabled(!busy);
     }
     marlinq::ui::CurrentPrompts().SetWaitCursor(busy);

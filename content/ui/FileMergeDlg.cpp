@@ -191,8 +191,8 @@ void CFileMerge::OnMerge() {
         prompts.ShowMessage(362, MessageIcon::None);
         return;
     }
-    std::string target =
-        marlinq::CurrentPrompts().ChooseSaveFile("BIN file(*.bin, *.BIN)|*.bin;*.BIN||All Files(*.*)|*.*||", "");
+    std::string target = marlinq::CurrentPrompts().ChooseSaveFile(
+        "BIN file(*.bin, *.BIN)|*.bin;*.BIN||All Files(*.*)|*.*||", "");
     if (target.empty())
         return;
     if (target.find('.', target.find_last_of('/') + 1) == std::string::npos)

@@ -44,8 +44,9 @@ TEST(CliBasic, StoredProgramsAreListedRunStoppedAndDeleted) {
     EXPECT_EQ(r.out, "[]\n");
 
     const std::string wire = sim.StopAndRecord();
-    for (const char* sent : {"XS'E:HELLO.BAS'\r\n10 PRINT 1\r\n20 END\r\n\r\nXE\r\n", "XQ\r\nZB'E:HELLO.BAS'\r\n",
-                             "XP\r\n", "XD'E:HELLO.BAS'\r\n", "XD'A:*.BAS'\r\nXD'A:*.bas'\r\n"})
+    for (const char* sent :
+         {"XS'E:HELLO.BAS'\r\n10 PRINT 1\r\n20 END\r\n\r\nXE\r\n", "XQ\r\nZB'E:HELLO.BAS'\r\n", "XP\r\n",
+          "XD'E:HELLO.BAS'\r\n", "XD'A:*.BAS'\r\nXD'A:*.bas'\r\n"})
         EXPECT_NE(wire.find(sent), std::string::npos) << sent;
 }
 

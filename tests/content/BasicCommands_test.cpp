@@ -67,8 +67,8 @@ TEST(BasListing, EmptyPiecesAreNoPrograms) {
 }
 
 TEST(Pieces, ProgressHasOneStepPerFullPieceAndAtLeastOne) {
-    const std::pair<std::uint64_t, int> cases[] = {{0, 1}, {10, 1}, {4096, 1}, {5000, 1}, {8192, 2}, {8193, 2},
-                                                   {1ull << 40, 1 << 28}};
+    const std::pair<std::uint64_t, int> cases[] = {
+        {0, 1}, {10, 1}, {4096, 1}, {5000, 1}, {8192, 2}, {8193, 2}, {1ull << 40, 1 << 28}};
     for (const auto& [length, steps] : cases)
         EXPECT_EQ(ProgressSteps(length), steps) << length;
 }

@@ -12,7 +12,8 @@ class BasicDownloaderTest : public ContentFixture {
 protected:
     SendResult Upload(const std::string& bytes, const char* storage = "E:") {
         const std::string path = folder.Write("prog.bas", bytes);
-        return UploadProgram(path, storage, "PROG.BAS", [this](int p, int s) { progress.emplace_back(p, s); });
+        return UploadProgram(path, storage, "PROG.BAS",
+                             [this](int p, int s) { progress.emplace_back(p, s); });
     }
     void ExpectListing(std::string_view e, std::string_view a) {
         fake.ExpectWrite("XN'E:'\r\n").Reply(e);

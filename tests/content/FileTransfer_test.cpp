@@ -78,8 +78,8 @@ TEST_F(FileTransferTest, ChunksOf4096ThenTheRestWithProgress) {
         }
         std::vector<std::pair<int, int>> progress;
         std::uint64_t sent = 0;
-        EXPECT_EQ(TransferFile(folder.Write("f.bin", body), [&](int p, int s) { progress.emplace_back(p, s); },
-                               &sent),
+        EXPECT_EQ(TransferFile(
+                      folder.Write("f.bin", body), [&](int p, int s) { progress.emplace_back(p, s); }, &sent),
                   SendResult::Done);
         EXPECT_EQ(sent, c.length);
         EXPECT_EQ(progress, c.progress);

@@ -177,7 +177,8 @@ TEST_F(ContentWindowsTest, RenderInGerman) {
     ASSERT_TRUE(pack.load(QStringLiteral(MARLINQ_BINARY_DIR "/app/ui/MultiLang/MQU_German.qm")));
     QCoreApplication::installTranslator(&pack);
     const QByteArray chosen = qgetenv("MARLINQ_RENDER_DIR");
-    const QString out = chosen.isEmpty() ? QString::fromStdString(folder.Root()) : QString::fromLocal8Bit(chosen);
+    const QString out =
+        chosen.isEmpty() ? QString::fromStdString(folder.Root()) : QString::fromLocal8Bit(chosen);
     QDir().mkpath(out);
     ExpectListing("HELLO.BAS,LABELS.BAS\r\n", "\r\n");
     {
