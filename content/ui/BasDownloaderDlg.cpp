@@ -20,7 +20,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using marlinq::ui::LoadResourceText;
 using marlinq::ui::MessageIcon;
 using marlinq::ui::UiText;
 
@@ -61,8 +60,9 @@ CZBBASDownloaderDlg::CZBBASDownloaderDlg(QWidget* parent) : CKVXDialog(212, pare
     m_progress->setValue(0);
     m_listing = Numbered(new QTreeWidget(this), 1215);
     m_listing->setColumnCount(2);
-    QString second = LoadResourceText(349);
-    m_listing->setHeaderLabels({LoadResourceText(308), second.isEmpty() ? UiText("BAS Name") : second});
+    QString second = marlinq::ui::LoadResourceText(349);
+    m_listing->setHeaderLabels(
+        {marlinq::ui::LoadResourceText(308), second.isEmpty() ? UiText("BAS Name") : second});
     m_listing->setRootIsDecorated(false);
     m_listing->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,8 +202,8 @@ void CZBBASDownloaderDlg::OnDownload() {
     const marlinq::BasNameCheck name = marlinq::NormalizeBasName(m_logic.basName);
     auto& prompts = marlinq::ui::CurrentPrompts();
     if (name.message == 350) {
-        prompts.ShowText(LoadResourceText(350) + QLatin1Char('\n') + LoadResourceText(351) +
-                             QString::number(name.length),
+        prompts.ShowText(marlinq::ui::LoadResourceText(350) + QLatin1Char('\n') +
+                             marlinq::ui::LoadResourceText(351) + QString::number(name.length),
                          MessageIcon::None);
         return;
     }

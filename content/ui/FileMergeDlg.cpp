@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using marlinq::ui::LoadResourceText;
 using marlinq::ui::MessageIcon;
 using marlinq::ui::UiText;
 
@@ -23,7 +22,7 @@ namespace {
 
 void SetUpList(QTreeWidget* list) {
     list->setColumnCount(3);
-    list->setHeaderLabels({UiText("#"), LoadResourceText(309), QString()});
+    list->setHeaderLabels({UiText("#"), marlinq::ui::LoadResourceText(309), QString()});
     list->setColumnHidden(2, true);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -131,7 +130,7 @@ void CFileMerge::OnAdd() {
     if (path.empty())
         return;
     if (const int row = m_list.AddFile(path); row != 0) {
-        marlinq::ui::CurrentPrompts().ShowText(LoadResourceText(361) + QString::number(row) +
+        marlinq::ui::CurrentPrompts().ShowText(marlinq::ui::LoadResourceText(361) + QString::number(row) +
                                                    QStringLiteral("\n\n") + QString::fromStdString(path),
                                                MessageIcon::None);
         return;
@@ -199,7 +198,8 @@ void CFileMerge::OnMerge() {
         target += ".bin";
     const marlinq::MergeOutcome outcome = m_list.Merge(target);
     if (outcome.message == 363)
-        prompts.ShowText(LoadResourceText(363) + QString::fromStdString(marlinq::MergeOutcomeDetail(outcome)),
+        prompts.ShowText(marlinq::ui::LoadResourceText(363) +
+                             QString::fromStdString(marlinq::MergeOutcomeDetail(outcome)),
                          MessageIcon::None);
     else if (outcome.message == 107)
         prompts.ShowMessage(107, MessageIcon::Warning);

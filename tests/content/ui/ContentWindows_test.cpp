@@ -134,6 +134,9 @@ TEST_F(ContentWindowsTest, FileMergeTakesDroppedFilesAndMerges) {
                                     QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(b))}}) {
         QMimeData data;
         data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->viewport(), &drop);
         EXPECT_TRUE(drop.isAccepted());
