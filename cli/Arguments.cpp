@@ -105,6 +105,39 @@ const std::vector<CommandSpec>& Commands() {
          0,
          0,
          false},
+        // BASIC programs, file transfer and file merge.
+        {"bas",
+         "bas store FILE [--name N] | list [--json] | print-list | delete NAME | delete-all --yes |\n"
+         "    run NAME | stop   [--storage E:|A:]",
+         "Manages the BASIC programs of a printer with the interpreter. store keeps FILE under the name\n"
+         "N (default: the file's name; blanks removed, upper case, \".BAS\" added, at most 20 characters\n"
+         "before it); list prints the programs of both storages (or of --storage); print-list has the\n"
+         "printer print its listing; delete and run take the program name as the printer lists it; run\n"
+         "stops a running program first; stop ends it. --storage defaults to E:.\n",
+         {"--name", "--storage"},
+         {"--json", "--yes"},
+         1,
+         2,
+         true},
+        {"transfer",
+         "transfer FILE [--identify]",
+         "Sends a file as the File Transfer tool does: a UTF-8 byte-order mark is dropped, UTF-16 text\n"
+         "(with its mark) is converted to the system code page, anything else goes unchanged. A progress\n"
+         "line shows on a terminal. send passes every byte unchanged.\n",
+         {},
+         {"--identify"},
+         1,
+         1,
+         true},
+        {"merge",
+         "merge OUT [FILE...] [--folder DIR]",
+         "Writes the plain concatenation of the files (the folder's files first, by name, without\n"
+         "Thumbs.db) to OUT. No printer is involved.\n",
+         {"--folder"},
+         {},
+         1,
+         1024,
+         false},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -14,6 +14,10 @@ int RunSettings(const Arguments& args);
 int RunInfo(const Arguments& args);
 int RunPorts(const Arguments& args);
 int RunDiscover(const Arguments& args);
+// BASIC programs, file transfer and file merge.
+int RunBas(const Arguments& args);
+int RunTransfer(const Arguments& args);
+int RunMerge(const Arguments& args);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

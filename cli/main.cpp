@@ -50,5 +50,12 @@ int main(int argc, char** argv) {
         return cli::RunPorts(args);
     if (args.command == "discover")
         return cli::RunDiscover(args);
+    // BASIC programs, file transfer and file merge.
+    if (args.command == "bas")
+        return cli::RunBas(args);
+    if (args.command == "transfer")
+        return cli::RunTransfer(args);
+    if (args.command == "merge")
+        return cli::RunMerge(args);
     return cli::RunCatalogue(args);
 }

@@ -1047,5 +1047,138 @@ Would you like to change it?</source>
         <source>SET</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>BAS File Download(*.BAS, *.bas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAS File Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAS Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB Execute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAS Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAS Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAS Information Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get BAS Information from &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BAS File Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete BAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All BAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB END</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select
+folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

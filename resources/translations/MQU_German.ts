@@ -1048,5 +1048,139 @@ Möchten Sie wechseln?</translation>
         <source>SET</source>
         <translation>SETZEN</translation>
     </message>
+    <message>
+        <source>BAS File Download(*.BAS, *.bas)</source>
+        <translation>BAS-Datei herunterladen (*.BAS, *.bas)</translation>
+    </message>
+    <message>
+        <source>BAS File Information</source>
+        <translation>BAS-Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>BAS Delete</source>
+        <translation>BAS löschen</translation>
+    </message>
+    <message>
+        <source>ZB Execute</source>
+        <translation>ZB ausführen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>File Name: </source>
+        <translation>Dateiname: </translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Dateigröße: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>0 Byte</source>
+        <translation>0 Byte</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>BAS Name :</source>
+        <translation>BAS-Name:</translation>
+    </message>
+    <message>
+        <source>BAS Name</source>
+        <translation>BAS-Name</translation>
+    </message>
+    <message>
+        <source>Download to &gt;&gt;</source>
+        <translation>Herunterladen nach &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>BAS Information Print</source>
+        <translation>BAS-Informationen drucken</translation>
+    </message>
+    <message>
+        <source>Get BAS Information from &gt;&gt;</source>
+        <translation>BAS-Informationen lesen von &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>BAS File Name :</source>
+        <translation>BAS-Dateiname:</translation>
+    </message>
+    <message>
+        <source>Delete BAS</source>
+        <translation>BAS löschen</translation>
+    </message>
+    <message>
+        <source>Delete All BAS</source>
+        <translation>Alle BAS löschen</translation>
+    </message>
+    <message>
+        <source>Storage :</source>
+        <translation>Speicher:</translation>
+    </message>
+    <message>
+        <source>ZB Start</source>
+        <translation>ZB starten</translation>
+    </message>
+    <message>
+        <source>ZB END</source>
+        <translation>ZB beenden</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Merge Files</source>
+        <translation>Dateien zusammenführen</translation>
+    </message>
+    <message>
+        <source>File Merge</source>
+        <translation>Dateien zusammenführen</translation>
+    </message>
+    <message>
+        <source>Select
+folder</source>
+        <translation>Ordner
+wählen</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
 </context>
 </TS>
