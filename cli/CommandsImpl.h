@@ -14,6 +14,8 @@ int RunSettings(const Arguments& args);
 int RunInfo(const Arguments& args);
 int RunPorts(const Arguments& args);
 int RunDiscover(const Arguments& args);
+int RunTerminal(const Arguments& args);
+int RunCodes(const Arguments& args);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

@@ -50,5 +50,9 @@ int main(int argc, char** argv) {
         return cli::RunPorts(args);
     if (args.command == "discover")
         return cli::RunDiscover(args);
+    if (args.command == "terminal")
+        return cli::RunTerminal(args);
+    if (args.command == "codes")
+        return cli::RunCodes(args);
     return cli::RunCatalogue(args);
 }
