@@ -33,7 +33,7 @@ TEST(CommunicationRendering, SeparatesBytesInGroupsOfFourAndLinesOfTwenty) {
     const std::string line2 = "U V W X\tY Z A B\tC D E F\tG H I J\tK L M N\r\n";
     EXPECT_EQ(RenderReceived(Range(45), false), line1 + line2 + "O P Q R\tS ");
     const std::string hex = RenderReceived(Range(45), true);
-    EXPECT_EQ(hex.substr(0, 62), "41 42 43 44\t45 46 47 48\t49 4a 4b 4c\t4d 4e 4f 50\t51 52 53 54\r\n");
+    EXPECT_EQ(hex.substr(0, 61), "41 42 43 44\t45 46 47 48\t49 4a 4b 4c\t4d 4e 4f 50\t51 52 53 54\r\n");
     EXPECT_EQ(hex.size(), 45u * 3 + 2 * 1); // two "\r\n" take one place more than a space
 }
 

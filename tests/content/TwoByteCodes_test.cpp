@@ -24,8 +24,9 @@ TEST(TwoByteCodes, BlockValuesAreTwoHexDigitsInEitherCase) {
     for (const Case& c : cases) {
         std::uint8_t value = 0x55;
         EXPECT_EQ(ParseBlockValue(c.text, value), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 
@@ -99,7 +100,7 @@ TEST(TwoByteCodes, VectorAndQxLabelsCarryTheSizesAsTyped) {
     EXPECT_EQ(qx.size(), head.size() + 6 * 191 + 6);
 
     const std::string jis = QxChartLabel(*FindTwoByteCodeTable("JIS"), 0x88, "35", "35");
-    EXPECT_EQ(jis.substr(0, 54), "^XA^CI54^FO20,20^A9,35,35^TBN,750,1200^FH_^FD_88_3f_8");
+    EXPECT_EQ(jis.substr(0, 56), "^XA^CI54^FO20,20^A9,35,35^TBN,750,1200^FH_^FD_88_3f_88_");
 }
 
 class ChartPrintTest : public SettingsFixture {};

@@ -10,6 +10,7 @@
 #include "app/ui/MarlinqDlg.h"
 #include "app/ui/PrefsStatic.h"
 #include "app/ui/QtSettingsStore.h"
+#include "app/ui/ToolRegistry.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QAbstractButton>
@@ -161,6 +162,11 @@ protected:
             UsePrinter(p.family, p.model);
             CUserSettingDialog dialog;
             look(&dialog);
+        }
+        for (const char* tool : {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg"}) {
+            auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
+            ASSERT_NE(window, nullptr) << tool;
+            look(window.get());
         }
     }
 
