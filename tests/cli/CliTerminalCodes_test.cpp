@@ -3,9 +3,11 @@
 #include "app/CommunicationTool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace clitest {
@@ -104,6 +106,9 @@ TEST(CliCodes, ChartsAreRecordedAsOneLabelPerLeadByte) {
         const RunResult r = Cli(args);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "printed " + std::to_string(c.labels) + " labels of " + c.args[0] + "\n");
+        // The command ends once its bytes are on their way; the emulator may still be reading them.
+        for (int waited = 0; waited < 20000 && Lines(ReadFile(labels)).size() < c.labels; waited += 50)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         sim.StopAndRecord();
         const std::vector<std::string> lines = Lines(ReadFile(labels));
         ASSERT_EQ(lines.size(), c.labels) << c.args[0];

@@ -100,7 +100,8 @@ TEST(TwoByteCodes, VectorAndQxLabelsCarryTheSizesAsTyped) {
     EXPECT_EQ(qx.size(), head.size() + 6 * 191 + 6);
 
     const std::string jis = QxChartLabel(*FindTwoByteCodeTable("JIS"), 0x88, "35", "35");
-    EXPECT_EQ(jis.substr(0, 56), "^XA^CI54^FO20,20^A9,35,35^TBN,750,1200^FH_^FD_88_3f_88_");
+    const std::string jisHead = "^XA^CI54^FO20,20^A9,35,35^TBN,750,1200^FH_^FD_88_3f_88_40";
+    EXPECT_EQ(jis.substr(0, jisHead.size()), jisHead);
 }
 
 class ChartPrintTest : public SettingsFixture {};

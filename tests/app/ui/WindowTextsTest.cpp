@@ -186,6 +186,9 @@ TEST_F(WindowTexts, EveryShownTextGoesThroughTheTranslation) {
             // The legal notice is product data, as a version resource is.
             if (where.endsWith(QLatin1String("#1066")))
                 continue;
+            // So are the printer's bitmap font names of the code charts ("a" to "f", "m", "n", "j").
+            if (where.endsWith(QLatin1String("#1423")))
+                continue;
             untranslated.insert(where + QStringLiteral(": ") + text);
         }
     });
