@@ -41,6 +41,7 @@ CTwobytesCodeBase::CTwobytesCodeBase(const Ids& ids, bool qx, QWidget* parent)
       m_height(SmallEdit(this, ids.height, "vectorHeight", QStringLiteral("[0-9]{0,4}"))),
       m_layout(new QVBoxLayout(this)) {
     setWindowTitle(UiText("2 Byte Codepage"));
+    setMinimumWidth(320);
     SetResourceId(m_table, ids.table);
     SetResourceId(m_area, ids.area);
     SetResourceId(m_printAll, ids.printAll);
