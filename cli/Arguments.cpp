@@ -138,6 +138,33 @@ const std::vector<CommandSpec>& Commands() {
          1,
          1024,
          false},
+        // The communication tool and the two-byte code charts.
+        {"terminal",
+         "terminal [--hex] [--send FILE] [--wait MS] [--identify]",
+         "A raw terminal to the printer, as the Communication Tool window. On a terminal each line typed\n"
+         "goes out unchanged with CR LF (no escapes are read) and what the printer sends back is shown in\n"
+         "rows of 20 bytes, as characters or with --hex as hexadecimal digits. With standard input not a\n"
+         "terminal its text is sent and the reply printed. --send FILE sends a file's text (UTF-8 after\n"
+         "EF, UTF-16 after FF or FE, else the system code page). --wait MS: how long to wait for a reply\n"
+         "(default 2000). Without --identify nothing else goes on the wire.\n",
+         {"--send", "--wait"},
+         {"--hex", "--identify"},
+         0,
+         0,
+         true},
+        {"codes",
+         "codes print KS5601|GB2312|BIG5|JIS [--all] [--start HH --end HH] [--qx] [--vector --width W "
+         "--height H] [--font NAME]",
+         "Prints a chart of a two-byte code table, one label per lead byte with every trail byte, in the\n"
+         "printer's two-byte fonts. --start and --end give the lead bytes (two hex digits; the table's\n"
+         "first and last by default), --all the table's full range. --qx writes QX formats; otherwise\n"
+         "native label lines with a bitmap font (--font) or the vector font (--vector, sizes --width and\n"
+         "--height, 35 by default).\n",
+         {"--start", "--end", "--width", "--height", "--font"},
+         {"--all", "--qx", "--vector"},
+         2,
+         2,
+         true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -18,6 +18,8 @@ int RunDiscover(const Arguments& args);
 int RunBas(const Arguments& args);
 int RunTransfer(const Arguments& args);
 int RunMerge(const Arguments& args);
+int RunTerminal(const Arguments& args);
+int RunCodes(const Arguments& args);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

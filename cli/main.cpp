@@ -57,5 +57,9 @@ int main(int argc, char** argv) {
         return cli::RunTransfer(args);
     if (args.command == "merge")
         return cli::RunMerge(args);
+    if (args.command == "terminal")
+        return cli::RunTerminal(args);
+    if (args.command == "codes")
+        return cli::RunCodes(args);
     return cli::RunCatalogue(args);
 }

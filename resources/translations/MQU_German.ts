@@ -1182,5 +1182,173 @@ wählen</translation>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
+    <message>
+        <source>Communication Window</source>
+        <translation>Kommunikationsfenster</translation>
+    </message>
+    <message>
+        <source>Send command data</source>
+        <translation>Befehlsdaten senden</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Clear Data</source>
+        <translation>Daten löschen</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Cut (Ctrl+X)</source>
+        <translation>Ausschneiden (Strg+X)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Replace (Ctrl+H)</source>
+        <translation>Ersetzen (Strg+H)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Data received from the printer</source>
+        <translation>Vom Drucker empfangene Daten</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Print Codes</source>
+        <translation>Codes drucken</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>2 Byte Codepage</source>
+        <translation>2-Byte-Codepage</translation>
+    </message>
+    <message>
+        <source>Code Table :</source>
+        <translation>Codetabelle :</translation>
+    </message>
+    <message>
+        <source>Start Block :</source>
+        <translation>Startblock :</translation>
+    </message>
+    <message>
+        <source>End Block :</source>
+        <translation>Endblock :</translation>
+    </message>
+    <message>
+        <source>Block Area :</source>
+        <translation>Blockbereich :</translation>
+    </message>
+    <message>
+        <source>Print all block character code</source>
+        <translation>Zeichencodes aller Blöcke drucken</translation>
+    </message>
+    <message>
+        <source>Bitmap Font</source>
+        <translation>Bitmap-Schrift</translation>
+    </message>
+    <message>
+        <source>Vector Font</source>
+        <translation>Vektorschrift</translation>
+    </message>
+    <message>
+        <source>Bitmap Font Name: </source>
+        <translation>Bitmap-Schriftname: </translation>
+    </message>
+    <message>
+        <source>Vector Font Width :</source>
+        <translation>Vektorschrift-Breite :</translation>
+    </message>
+    <message>
+        <source>Vector Font Height :</source>
+        <translation>Vektorschrift-Höhe :</translation>
+    </message>
+    <message>
+        <source>Print Characters</source>
+        <translation>Zeichen drucken</translation>
+    </message>
+    <message>
+        <source>KS5601</source>
+        <translation>KS5601</translation>
+    </message>
+    <message>
+        <source>GB2312</source>
+        <translation>GB2312</translation>
+    </message>
+    <message>
+        <source>BIG5</source>
+        <translation>BIG5</translation>
+    </message>
+    <message>
+        <source>JIS</source>
+        <translation>JIS</translation>
+    </message>
+    <message>
+        <source>A1 to F7</source>
+        <translation>A1 bis F7</translation>
+    </message>
+    <message>
+        <source>A1 to E8</source>
+        <translation>A1 bis E8</translation>
+    </message>
+    <message>
+        <source>81 to EE, FA to FC</source>
+        <translation>81 bis EE, FA bis FC</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,173 @@ folder</source>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Communication Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send command data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut (Ctrl+X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace (Ctrl+H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data received from the printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Byte Codepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code Table :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Block :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Block :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Area :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print all block character code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Font Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector Font Width :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector Font Height :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KS5601</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB2312</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIG5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1 to F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1 to E8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>81 to EE, FA to FC</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

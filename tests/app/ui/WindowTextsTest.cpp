@@ -10,6 +10,7 @@
 #include "app/ui/MarlinqDlg.h"
 #include "app/ui/PrefsStatic.h"
 #include "app/ui/QtSettingsStore.h"
+#include "app/ui/ToolRegistry.h"
 #include "settings/ui/UserSettingDialog.h"
 
 #include <QAbstractButton>
@@ -162,6 +163,11 @@ protected:
             CUserSettingDialog dialog;
             look(&dialog);
         }
+        for (const char* tool : {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg"}) {
+            auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
+            ASSERT_NE(window, nullptr) << tool;
+            look(window.get());
+        }
     }
 
     QTemporaryDir dir;
@@ -179,6 +185,9 @@ TEST_F(WindowTexts, EveryShownTextGoesThroughTheTranslation) {
                 continue;
             // The legal notice is product data, as a version resource is.
             if (where.endsWith(QLatin1String("#1066")))
+                continue;
+            // So are the printer's bitmap font names of the code charts ("a" to "f", "m", "n", "j").
+            if (where.endsWith(QLatin1String("#1423")))
                 continue;
             untranslated.insert(where + QStringLiteral(": ") + text);
         }

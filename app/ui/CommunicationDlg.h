@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/CommunicationTool.h"
+#include "app/ui/KVXDialog.h"
+
+#include <QPointer>
+
+class CFindReplaceDlg;
+class QPlainTextEdit;
+class QRadioButton;
+
+// "Communication Window": a raw terminal to the printer. Sends the send box unchanged, shows what the
+// printer has sent as hexadecimal or as characters.
+class CCommunicationDlg : public CKVXDialog {
+    Q_OBJECT
+public:
+    explicit CCommunicationDlg(QWidget* parent = nullptr);
+
+    QPlainTextEdit* SendBox() const { return m_send; }
+    QPlainTextEdit* ReceivedView() const { return m_received; }
+    CFindReplaceDlg* FindReplace() const { return m_findReplace; }
+    // The send box's text with its line breaks as CR LF, as it goes to the printer and into a file.
+    std::u16string SendText() const;
+
+    void OnSend();
+    void OnRead();
+    void OnClear();
+    void OnFileOpen();
+    void OnSaveToFile();
+    void OpenFindReplace();
+    void OnPrintCodes();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Render();
+    void OnFindNext();
+    void OnReplace();
+    void OnReplaceAll();
+    void Select(std::size_t start, std::size_t end, bool focus);
+
+    marlinq::CommunicationTool m_tool;
+    QPlainTextEdit* m_send;
+    QPlainTextEdit* m_received;
+    QRadioButton* m_hex;
+    QRadioButton* m_ascii;
+    QPointer<CFindReplaceDlg> m_findReplace;
+};
