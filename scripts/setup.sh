@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-tools-dev libfreetype-dev libfontconfig-dev libespeak-ng-dev libmp3lame-dev
   rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  clang-14 clang libclang-rt-14-dev
 )
 
 missing=()
