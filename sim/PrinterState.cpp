@@ -1,6 +1,5 @@
 #include "sim/PrinterState.h"
 
-
 namespace sim {
 
 std::size_t Drive::Used() const {

@@ -155,7 +155,7 @@ struct PrinterState {
     std::size_t labelMemory = 0;  // bytes of the lines in labels
     std::uint64_t labelsMade = 0; // records ever added; labels holds the last labels.size() of them
     long long copiesMade = 0;     // copies ever printed
-    bool inLinePrint = false; // between a "!" header line and its "PRINT"
+    bool inLinePrint = false;     // between a "!" header line and its "PRINT"
     std::vector<std::string> linePrintLines;
     bool inFormat = false;
     std::vector<std::string> formatLines;

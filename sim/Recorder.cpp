@@ -71,8 +71,8 @@ void Recorder::CommandSeen(const Command& command) {
     }
     // Counted with what each kept command costs beyond its bytes, so a flood of tiny commands is
     // bounded as well as a few large ones. Past the limit commands are counted, no longer kept.
-    const std::size_t size = sizeof(Command) + command.name.size() + command.params.size() + command.raw.size() +
-                             command.data.size();
+    const std::size_t size = sizeof(Command) + command.name.size() + command.params.size() +
+                             command.raw.size() + command.data.size();
     if (m_kept + size > m_limit) {
         m_truncated = true;
         ++m_commandsDropped;

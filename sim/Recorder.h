@@ -16,7 +16,7 @@ class Recorder {
 public:
     // What the in-memory records keep at most, in bytes (commands counted with their overhead); the
     // files, when asked for, still get everything.
-    static constexpr std::size_t kDefaultMemoryLimit = 64u << 20;
+    static constexpr std::size_t kDefaultMemoryLimit = 32u << 20;
 
     Recorder() = default;
     ~Recorder();

@@ -144,11 +144,13 @@ void AddLabel(PrinterState& state, const std::string& language, std::vector<std:
     state.labelMemory += bytes;
     ++state.labelsMade;
     state.copiesMade += copies;
-    if (state.labels.size() > PrinterState::kMaxLabelRecords || state.labelMemory > PrinterState::kMaxLabelMemory) {
+    if (state.labels.size() > PrinterState::kMaxLabelRecords ||
+        state.labelMemory > PrinterState::kMaxLabelMemory) {
         // Drop the older half of what is held in one go, so a long run pays constant time per label.
         std::size_t drop = 0;
-        while (drop + 1 < state.labels.size() && (state.labels.size() - drop > PrinterState::kMaxLabelRecords / 2 ||
-                                                  state.labelMemory > PrinterState::kMaxLabelMemory / 2)) {
+        while (drop + 1 < state.labels.size() &&
+               (state.labels.size() - drop > PrinterState::kMaxLabelRecords / 2 ||
+                state.labelMemory > PrinterState::kMaxLabelMemory / 2)) {
             for (const std::string& line : state.labels[drop].lines) {
                 state.labelMemory -= line.size();
             }

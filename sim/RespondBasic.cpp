@@ -40,7 +40,8 @@ bool RespondBasic(PrinterState& state, const Command& command, Reply& reply) {
             state.basicPrograms.count(storage) != 0) {
             auto& programs = state.basicPrograms[storage];
             const auto old = programs.find(name);
-            const std::size_t oldCost = old == programs.end() ? 0 : StoreCost(storage + name, old->second.size());
+            const std::size_t oldCost =
+                old == programs.end() ? 0 : StoreCost(storage + name, old->second.size());
             const std::size_t newCost = StoreCost(storage + name, command.data.size());
             if (StoreFits(state, oldCost, newCost)) {
                 programs[name] = command.data;

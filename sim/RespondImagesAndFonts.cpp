@@ -25,9 +25,11 @@ bool RespondImagesAndFonts(PrinterState& state, const Command& command, Reply& r
         const std::string name = Unquote(command.params);
         if (!name.empty() && !command.malformed) {
             const auto old = state.pcxImages.find(name);
-            const std::size_t oldCost = old == state.pcxImages.end() ? 0 : StoreCost(name, old->second.size());
+            const std::size_t oldCost =
+                old == state.pcxImages.end() ? 0 : StoreCost(name, old->second.size());
             const std::size_t newCost = StoreCost(name, command.data.size());
-            if (StoreFits(state, oldCost, newCost)) { // a full memory refuses the picture, as a printer's does
+            if (StoreFits(state, oldCost,
+                          newCost)) { // a full memory refuses the picture, as a printer's does
                 state.pcxImages[name] = command.data;
                 StoreCharge(state, oldCost, newCost);
             }

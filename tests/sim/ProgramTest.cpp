@@ -164,8 +164,8 @@ bool UnderAddressSanitizer() {
 // record), stored pictures with long names, and listings of them. Its memory stays that of a printer.
 TEST(ProgramTest, ResidentMemoryStaysBoundedUnderFloods) {
     const std::string dir = ::testing::TempDir();
-    ProgramProcess program({"--listen", "127.0.0.1:0", "--family", "101", "--record-commands",
-                            dir + "/sim_flood_commands.txt"});
+    ProgramProcess program(
+        {"--listen", "127.0.0.1:0", "--family", "101", "--record-commands", dir + "/sim_flood_commands.txt"});
     ASSERT_TRUE(program.Started());
     const std::string first = program.FirstLine();
     SimClient client(PortOf(first));

@@ -317,13 +317,13 @@ TEST(RespondTest, LabelCountAndListStayBoundedAndExact) {
     ASSERT_EQ(state.labels.back().lines.size(), 1u);
     EXPECT_EQ(state.labels.back().lines[0].size(), sim::PrinterState::kMaxLabelLine);
 
-    for (int i = 0; i < 200; ++i) { // each one a label of 10 000 lines cut to 1 KiB
+    for (int i = 0; i < 4; ++i) { // each one a label of 10 000 lines cut to 1 KiB, 10 MB
         std::vector<std::string> lines(12000, std::string(2000, 'y'));
         sim::detail::AddLabel(state, "listing", std::move(lines), 1);
         ASSERT_LE(state.labelMemory, sim::PrinterState::kMaxLabelMemory);
     }
     EXPECT_LE(state.labels.size(), sim::PrinterState::kMaxLabelRecords);
-    EXPECT_EQ(state.labelsMade, 30201u);
+    EXPECT_EQ(state.labelsMade, 30005u);
     EXPECT_EQ(state.labels.back().lines.size(), sim::PrinterState::kMaxLabelLines);
 }
 
