@@ -56,11 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (whole.data.size() + whole.status.size() != length + sizeof kFlush || whole.status.size() % 4 != 0)
         std::abort(); // a byte was lost or doubled
     // Data keeps the stream's order: it is the stream with the statuses taken out.
+    const std::size_t fromStream = whole.data.size() - sizeof kFlush;
     std::size_t j = 0;
-    for (std::size_t i = 0; i < length && j < whole.data.size(); ++i)
+    for (std::size_t i = 0; i < length && j < fromStream; ++i)
         if (stream[i] == whole.data[j])
             ++j;
-    if (j + sizeof kFlush != whole.data.size())
+    if (j != fromStream)
         std::abort();
     return 0;
 }
