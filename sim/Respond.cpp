@@ -122,7 +122,8 @@ void KeepLine(std::vector<std::string>& lines, std::string line) {
         return;
     }
     if (line.size() > PrinterState::kMaxLabelLine) {
-        line.resize(PrinterState::kMaxLabelLine);
+        // A fresh string: cutting one in place would keep its whole buffer.
+        line = std::string(line, 0, PrinterState::kMaxLabelLine);
     }
     lines.push_back(std::move(line));
 }

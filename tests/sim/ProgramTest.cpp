@@ -202,7 +202,7 @@ TEST(ProgramTest, ResidentMemoryStaysBoundedUnderFloods) {
         GTEST_SKIP() << "resident memory under AddressSanitizer is its shadow and quarantine; peak " << peak
                      << " KiB";
     }
-    EXPECT_LT(peak, 200 * 1024) << "peak resident memory in KiB";
+    EXPECT_LT(peak, 128 * 1024) << "peak resident memory in KiB";
 }
 
 // Every label goes to --record-labels, also past the number the label list keeps, and copies are
