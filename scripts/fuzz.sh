@@ -4,16 +4,19 @@
 #   scripts/fuzz.sh                 each target for 2000 runs (what CI does)
 #   scripts/fuzz.sh -runs=1000000   each target for a count
 #   scripts/fuzz.sh -max_total_time=600 [TARGET...]   each (or the named) target for a time
+# Other libFuzzer flags pass through (the last -max_len given wins).
 # A crash input is left as crash-* in the work folder; add it to the target's corpus folder as a
 # regression input once fixed. Exits non-zero when any target fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MARLINQ_ASAN_DIR:-$root/build-asan}
 limit=-runs=2000
+flags=(-max_len=65536)
 names=()
 for arg in "$@"; do
   case "$arg" in
-    -*) limit=$arg ;;
+    -runs=* | -max_total_time=*) limit=$arg ;;
+    -*) flags+=("$arg") ;; # any other libFuzzer flag, such as -max_len=1024
     *) names+=("$arg") ;;
   esac
 done
@@ -36,7 +39,7 @@ for target in "${names[@]}"; do
   mkdir -p "$corpus"
   # Seeds are read from the repository; what the run learns stays in the work folder.
   start=$(date +%s)
-  if (cd "$work" && "$program" "$limit" -max_len=65536 -print_final_stats=1 "$corpus" \
+  if (cd "$work" && "$program" "$limit" "${flags[@]}" -print_final_stats=1 "$corpus" \
         "$root/tests/fuzz/corpus/$name" >"$work/$name.log" 2>&1); then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$' || echo '?')
     echo "fuzz $name: $runs runs, $(( $(date +%s) - start )) s, no finding"
