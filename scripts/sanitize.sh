@@ -8,8 +8,10 @@ build=${MARLINQ_ASAN_DIR:-$root/build-asan}
 "$root/scripts/setup.sh"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # -O1 keeps the instrumented build quick to compile and still fast enough to run every test.
+# Warnings are made errors by the gcc build; clang's differ (its -Wshadow also flags enumerators),
+# so here they are shown, not fatal: this build is for what the sanitizers find at run time.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-O1" -DMARLINQ_WERROR=ON -DMARLINQ_SANITIZE=ON -DMARLINQ_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-O1" -DMARLINQ_WERROR=OFF -DMARLINQ_SANITIZE=ON -DMARLINQ_FUZZ=ON \
   -DMARLINQ_BUILD_BENCH=OFF "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0}
