@@ -1,6 +1,7 @@
 #include "app/PortSpec.h"
 
 #include "app/CommonPort.h"
+#include "ports/PortNames.h"
 
 #include <array>
 #include <charconv>
@@ -110,6 +111,34 @@ bool ResolveHost(std::string_view name, std::string& out, std::string& error) {
     return true;
 }
 
+// The name of a serial, Bluetooth, USB or parallel port, checked with the port layer's own grammar
+// so a name that cannot be opened is refused before anything is opened. A device path ("/dev/...")
+// is the port layer's to judge: whether it exists is only known when it is opened.
+bool ValidDeviceName(int portType, std::string_view name, std::string& error) {
+    if (name.front() == '/')
+        return true;
+    const kvx::XStringW wide = kvx::Widen(name);
+    bool ok = true;
+    const char* form = "";
+    if (portType == kPortSerial || portType == kPortBluetooth) {
+        kvx::SerialOptions options;
+        ok = kvx::ParseSerialPortName(wide, options);
+        form = "a serial port is COMn[:baud[:data bits[:parity[:stop bits[:flow]]]]] (n from 1) or a device "
+               "path";
+    } else if (portType == kPortParallel) {
+        kvx::XStringW device;
+        ok = kvx::ParseLptPortName(wide, device);
+        form = "a parallel port is LPTn (n from 1) or a device path";
+    } else if (portType == kPortUsb) {
+        kvx::UsbPortName usb;
+        ok = kvx::ParseUsbPortName(wide, usb);
+        form = "a USB port is usbN, pid_XXXX, a device path or a model name";
+    }
+    if (!ok)
+        error = std::string(form) + ", got \"" + std::string(name) + "\"";
+    return ok;
+}
+
 } // namespace
 
 bool ParsePortSpec(std::string_view text, PortSpec& out, std::string& error) {
@@ -144,6 +173,8 @@ bool ParsePortSpec(std::string_view text, PortSpec& out, std::string& error) {
                 return false;
             }
         }
+        if (!ValidDeviceName(k.portType, name, error))
+            return false;
         out.interfaceKind = k.interfaceKind;
         out.portType = k.portType;
         out.name = resolved.empty() ? std::string(name) : resolved;

@@ -13,8 +13,9 @@ struct PortSpec {
 };
 
 // False with a reason when the text names no kind we know or a name that cannot be right.
-// Network names are checked here (dotted IPv4, four parts 0-255, optional port 1-65535); the
-// other kinds' names are left to the port manager.
+// Every kind's name is checked before anything is opened: network names here (dotted IPv4, four
+// parts 0-255, optional port 1-65535), the others with the port layer's grammar; device paths
+// ("/dev/...") are left to the port layer.
 bool ParsePortSpec(std::string_view text, PortSpec& out, std::string& error);
 
 } // namespace marlinq

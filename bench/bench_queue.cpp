@@ -28,7 +28,8 @@ void BM_AppendTakeBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendTakeBlock);
 
-// Growth is exact, so each block appended to a growing queue reallocates and copies what is held.
+// A printer that keeps sending while nothing reads: 4 KiB reads appended to one growing queue.
+// Growth is geometric, so the time per byte stays flat from 64 KiB to 32 MiB (linear in total).
 void BM_AppendGrowTo(benchmark::State& state) {
     const auto block = Block();
     const auto total = static_cast<std::size_t>(state.range(0));
@@ -40,7 +41,7 @@ void BM_AppendGrowTo(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_AppendGrowTo)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(BM_AppendGrowTo)->Arg(64 << 10)->Arg(1 << 20)->Arg(8 << 20)->Arg(16 << 20)->Arg(32 << 20);
 
 // Taking from the front shifts the rest down: draining a full queue block by block.
 void BM_TakeDrain(benchmark::State& state) {

@@ -4,16 +4,18 @@
 #include "app/CommonPort.h"
 #include "app/TextEscapes.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <iostream>
-#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace cli {
 
 namespace {
 
-constexpr std::streamoff kLargestFile = 256LL * 1024 * 1024; // beyond any printer's memory
+constexpr off_t kLargestFile = 256LL * 1024 * 1024; // beyond any printer's memory
 
 // Opens the port: raw, or with identification when asked for. An exit status.
 int Open(const Arguments& args, Session& session) {
@@ -89,24 +91,54 @@ int RunQuery(const Arguments& args) {
     return kExitOk;
 }
 
+namespace {
+
+// The bytes of a regular file; anything else (a folder, a FIFO, a device) is refused before it is
+// read, so the command neither blocks on a pipe nor reads a device without end.
+bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    // Non-blocking, so opening a FIFO with no writer returns at once and is then refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        Complain("cannot read " + path);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        Complain(path + " is not a regular file; only files are sent");
+        ok = false;
+    } else if (ok && st.st_size > kLargestFile) {
+        Complain(path + " is larger than any printer takes");
+        ok = false;
+    } else if (ok) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got != bytes.size()) {
+            Complain("cannot read " + path);
+            ok = false;
+        }
+    } else {
+        Complain("cannot read " + path);
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
 int RunSend(const Arguments& args) {
     const std::string& path = args.positional[0];
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        Complain("cannot read " + path);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile(path, bytes))
         return kExitUsage;
-    }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > kLargestFile) {
-        Complain(path + " is larger than any printer takes");
-        return kExitUsage;
-    }
-    file.seekg(0);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        Complain("cannot read " + path);
-        return kExitUsage;
-    }
     if (bytes.empty()) {
         Complain(path + " is empty; nothing to send");
         return kExitUsage;

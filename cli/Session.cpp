@@ -3,6 +3,7 @@
 #include "app/CommonPort.h"
 #include "app/ConnectSequence.h"
 #include "app/Prompts.h"
+#include "app/TextEscapes.h"
 
 #include <iostream>
 
@@ -28,30 +29,78 @@ Session::~Session() {
     marlinq::ClosePrinterPort();
 }
 
+namespace {
+
+// Holds back the connect sequence's "Cannot open port!" (message 216), which the desktop shows for
+// every failed connect: the CLI says what went wrong instead, and shows it only when the port did
+// not open. Every other prompt passes through.
+class HoldPortMessage final : public marlinq::Prompts {
+public:
+    explicit HoldPortMessage(marlinq::Prompts& inner) : m_inner(inner) {}
+    void ShowMessage(int number, marlinq::Icon icon) override {
+        if (number == kCannotOpenPort)
+            m_held = true;
+        else
+            m_inner.ShowMessage(number, icon);
+    }
+    bool AskYesNo(int number) override { return m_inner.AskYesNo(number); }
+    std::string ChooseOpenFile(const std::string& filter) override { return m_inner.ChooseOpenFile(filter); }
+    std::string ChooseSaveFile(const std::string& filter, const std::string& name) override {
+        return m_inner.ChooseSaveFile(filter, name);
+    }
+    void WaitCursor(bool on) override { m_inner.WaitCursor(on); }
+
+    // Shows the held message, if any, through the front end's prompts.
+    void Release() {
+        if (m_held)
+            m_inner.ShowMessage(kCannotOpenPort, marlinq::Icon::Warning);
+        m_held = false;
+    }
+
+private:
+    static constexpr int kCannotOpenPort = 216;
+    marlinq::Prompts& m_inner;
+    bool m_held = false;
+};
+
+} // namespace
+
 int Session::Connect(const marlinq::PortSpec& port) {
     using marlinq::ConnectOutcome;
-    const ConnectOutcome outcome =
-        marlinq::ConnectPrinter(m_identifier, port.interfaceKind, kvx::Widen(port.name), port.portType);
-    marlinq::FinishBasicQuery(m_identifier);
+    HoldPortMessage hold(marlinq::CurrentPrompts());
+    ConnectOutcome outcome = ConnectOutcome::OpenFailed;
+    {
+        marlinq::ScopedPrompts scope(hold);
+        outcome =
+            marlinq::ConnectPrinter(m_identifier, port.interfaceKind, kvx::Widen(port.name), port.portType);
+        marlinq::FinishBasicQuery(m_identifier);
+    }
     switch (outcome) {
     case ConnectOutcome::Connected:
         return kExitOk;
-    case ConnectOutcome::IdentifyFailed:
+    case ConnectOutcome::IdentifyFailed: {
         if (m_identifier.IdentReply().IsEmpty()) {
             Complain("no answer to the model query");
             return kExitNoConnection;
         }
-        Complain("the printer answered \"" + kvx::Narrow(m_identifier.IdentReply()) +
+        // The reply is the printer's, not ours: escaped, so no byte of it can drive the terminal.
+        const std::string reply = kvx::Narrow(m_identifier.IdentReply());
+        Complain("the port opened, but the printer answered \"" +
+                 marlinq::EscapeBytes(reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()) +
                  "\", which is no model this program serves");
         return kExitFailed;
+    }
     case ConnectOutcome::EmulationFailed:
+        Complain("the port opened, but the printer did not answer the receipt emulation query");
         return kExitFailed;
     case ConnectOutcome::BadInterface:
+        hold.Release();
         return kExitUsage;
     case ConnectOutcome::NoProbeReply:
-        Complain("no answer to the status probe");
+        Complain("the port opened, but there was no answer to the status probe");
         return kExitNoConnection;
     default:
+        hold.Release();
         return kExitNoConnection;
     }
 }

@@ -1,11 +1,13 @@
 #include "device/KVXParser.h"
 
+#include "foundation/XString.h"
 #include "foundation/XTraceLog.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace kvx {
 
@@ -73,6 +75,8 @@ struct CKVXParser::Device {
 
     bool recognition = false;
     bool inUse = false;
+    bool droppingData = false; // an overflow has been traced; cleared once bytes fit again
+    bool droppingStatus = false;
     CKVXQueue dataQueue{8};
     CKVXQueue statusQueue{4};
 
@@ -82,6 +86,9 @@ struct CKVXParser::Device {
     std::array<std::uint8_t, 4> pending{};
     int pendingCount = 0;
     std::unique_ptr<CKVXQueue> work; // one call's data bytes, made on first use
+    // The start of a protected block cut off by the end of a read; it is judged with the next read.
+    std::array<std::uint8_t, kBlockLength - 1> held{};
+    std::size_t heldCount = 0;
 };
 
 CKVXParser::CKVXParser() : m_devices(std::make_unique<std::array<std::unique_ptr<Device>, kDeviceCount>>()) {}
@@ -111,7 +118,7 @@ void CKVXParser::EnqueueData(int device, const std::uint8_t* bytes, std::size_t 
         return;
     const bool alwaysQueued = m_gateway && (device == 0 || device == kDeviceCount - 1);
     if (alwaysQueued || (d->data == nullptr && d->dataCtx == nullptr)) {
-        d->dataQueue.Append(bytes, count);
+        AppendBounded(device, d->dataQueue, d->droppingData, kMaxQueuedData, bytes, count);
         XTraceLog::TraceDetail(m_portId, "CKVXParser::EnqueueData", __LINE__,
                                u"input Queue Data : deviceId=%d, len=%d", device, static_cast<int>(count));
         return;
@@ -122,6 +129,22 @@ void CKVXParser::EnqueueData(int device, const std::uint8_t* bytes, std::size_t 
         d->dataCtx(d->dataContext, bytes, count);
     else
         d->data(bytes, count);
+}
+
+void CKVXParser::AppendBounded(int device, CKVXQueue& queue, bool& dropping, std::size_t limit,
+                               const std::uint8_t* bytes, std::size_t count) {
+    const std::size_t room = queue.Count() < limit ? limit - queue.Count() : 0;
+    const std::size_t kept = count < room ? count : room;
+    queue.Append(bytes, kept);
+    if (kept == count) {
+        dropping = false;
+        return;
+    }
+    if (!dropping)
+        XTraceLog::TraceError(m_portId, "CKVXParser::EnqueueData", __LINE__,
+                              u"Queue full : deviceId=%d, dropped from len=%d on", device,
+                              static_cast<int>(count - kept));
+    dropping = true;
 }
 
 void CKVXParser::EnqueueStatus(const std::uint8_t* status, int device, std::size_t count) {
@@ -143,7 +166,7 @@ void CKVXParser::EnqueueStatus(const std::uint8_t* status, int device, std::size
             d->status(status, count);
         return;
     }
-    d->statusQueue.Append(status, count);
+    AppendBounded(device, d->statusQueue, d->droppingStatus, kMaxQueuedStatus, status, count);
     XTraceLog::TraceInfo(m_portId, "CKVXParser::EnqueueStatus", __LINE__,
                          u"Enqueue Status : deviceId=%d (%02x %02x %02x %02x)", device, shown[0], shown[1],
                          shown[2], shown[3]);
@@ -241,6 +264,19 @@ void CKVXParser::ParseStatus(int device, const std::uint8_t* bytes, std::size_t 
     Device* d = GetDevice(device);
     if (d == nullptr || bytes == nullptr || count == 0)
         return;
+    // A held block start goes in front of this read's bytes, so a block split across reads is still
+    // recognised; the held part is at most ten bytes, so this copy costs no more than the read itself.
+    std::vector<std::uint8_t> joined;
+    if (d->heldCount > 0) {
+        joined.reserve(d->heldCount + count);
+        joined.insert(joined.end(), d->held.begin(),
+                      d->held.begin() + static_cast<std::ptrdiff_t>(d->heldCount));
+        joined.insert(joined.end(), bytes, bytes + count);
+        SecureWipe(d->held.data(), d->held.size());
+        d->heldCount = 0;
+        bytes = joined.data();
+        count = joined.size();
+    }
     if (!d->work)
         d->work = std::make_unique<CKVXQueue>();
     CKVXQueue& work = *d->work;
@@ -271,6 +307,14 @@ void CKVXParser::ParseStatus(int device, const std::uint8_t* bytes, std::size_t 
             work.Append(bytes + i, kBlockLength);
             i += kBlockLength;
             continue;
+        }
+        if (b == kBlockFirst && i + kBlockLength > count &&
+            (i + 1 == count || bytes[i + 1] == kBlockSecond)) {
+            // The read ends inside what may be a block: wait for the rest before judging its bytes.
+            flushPending();
+            d->heldCount = count - i;
+            std::memcpy(d->held.data(), bytes + i, d->heldCount);
+            break;
         }
         int form = -1;
         if (d->form >= 0) {
@@ -305,6 +349,8 @@ void CKVXParser::ParseStatus(int device, const std::uint8_t* bytes, std::size_t 
         EnqueueData(device, work.Data(), work.Count());
         work.Wipe();
     }
+    if (!joined.empty())
+        SecureWipe(joined.data(), joined.size());
 }
 
 void CPrinterParser::Input(const std::uint8_t* bytes, std::size_t count) {

@@ -14,6 +14,11 @@ namespace kvx {
 class CKVXParser {
 public:
     static constexpr int kDeviceCount = 256;
+    // What a device's queues hold at most while nothing reads them; a printer that keeps sending
+    // cannot make the program allocate without bound. Bytes beyond it are dropped, with one trace
+    // line each time a queue overflows.
+    static constexpr std::size_t kMaxQueuedData = std::size_t{16} << 20;
+    static constexpr std::size_t kMaxQueuedStatus = std::size_t{64} << 10;
 
     using DataReceiver = void (*)(const std::uint8_t* bytes, std::size_t count);
     using DataReceiverCtx = void (*)(void* context, const std::uint8_t* bytes, std::size_t count);
@@ -60,6 +65,9 @@ private:
     struct Device;
     Device* GetDevice(int device) const;  // null beyond the count; made on first use
     Device* PeekDevice(int device) const; // null beyond the count or when never made
+    // Appends what fits under the limit; traces once per overflow.
+    void AppendBounded(int device, CKVXQueue& queue, bool& dropping, std::size_t limit,
+                       const std::uint8_t* bytes, std::size_t count);
     std::unique_ptr<std::array<std::unique_ptr<Device>, kDeviceCount>> m_devices;
     int m_portId = 0;
 };

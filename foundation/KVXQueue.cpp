@@ -73,18 +73,26 @@ void CKVXQueue::Reset(std::size_t capacity) {
     m_count = 0;
 }
 
+std::size_t CKVXQueue::GrownCapacity(std::size_t needed) const {
+    // Half as much again as held: a queue filled in small appends is copied a bounded number of
+    // times per byte (linear time in total), at most a third of the buffer left unused.
+    const std::size_t geometric = m_capacity + m_capacity / 2;
+    return needed > geometric ? needed : geometric;
+}
+
 void CKVXQueue::Grow(std::size_t needed) {
     // A moved-from queue has no buffer at all; it comes back to life on the next write.
     if (needed <= m_capacity && m_buffer != nullptr)
         return;
+    const std::size_t capacity = GrownCapacity(needed);
     // Held bytes copied, only the rest zeroed: the new buffer is written once.
-    auto* fresh = new std::uint8_t[needed];
+    auto* fresh = new std::uint8_t[capacity];
     if (m_count > 0)
         std::memcpy(fresh, m_buffer, m_count);
-    std::memset(fresh + m_count, 0, needed - m_count);
+    std::memset(fresh + m_count, 0, capacity - m_count);
     WipeAndFree(m_buffer, m_capacity);
     m_buffer = fresh;
-    m_capacity = needed;
+    m_capacity = capacity;
 }
 
 void CKVXQueue::Append(const std::uint8_t* bytes, std::size_t n) {
@@ -107,13 +115,14 @@ void CKVXQueue::Prepend(const std::uint8_t* bytes, std::size_t n) {
     if (n == 0 || bytes == nullptr)
         return;
     if (m_count + n > m_capacity || m_buffer == nullptr) {
-        std::uint8_t* fresh = AllocateZeroed(m_count + n);
+        const std::size_t capacity = GrownCapacity(m_count + n);
+        std::uint8_t* fresh = AllocateZeroed(capacity);
         std::memcpy(fresh, bytes, n);
         if (m_count > 0)
             std::memcpy(fresh + n, m_buffer, m_count);
         WipeAndFree(m_buffer, m_capacity);
         m_buffer = fresh;
-        m_capacity = m_count + n;
+        m_capacity = capacity;
     } else {
         std::memmove(m_buffer + n, m_buffer, m_count);
         std::memmove(m_buffer, bytes, n);

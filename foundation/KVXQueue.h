@@ -5,8 +5,9 @@
 
 namespace kvx {
 
-// Growable byte FIFO. Bytes are always kept from the start of the buffer; growth is exact
-// (count + added, no doubling) and every byte area is wiped with zeros before it is freed or given up.
+// Growable byte FIFO. Bytes are always kept from the start of the buffer; growth is geometric (to
+// the larger of count + added and one and a half times the capacity), so filling a queue in small
+// appends takes linear time; every byte area is wiped with zeros before it is freed or given up.
 // No lock of its own: the owner guards it.
 class CKVXQueue {
 public:
@@ -36,6 +37,7 @@ public:
 
 private:
     void Grow(std::size_t needed);
+    std::size_t GrownCapacity(std::size_t needed) const;
 
     std::uint8_t* m_buffer = nullptr;
     std::size_t m_count = 0;

@@ -8,5 +8,7 @@ if command -v clang-format >/dev/null; then
   "$root/scripts/check-format.sh"
 fi
 export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest -j "$(( $(nproc) * 2 ))" --output-on-failure --timeout 600
+(cd "$build" && ctest -j "$(( $(nproc) * 2 ))" --output-on-failure --timeout 600)
+# Once more under the address and undefined-behaviour sanitizers, then every fuzz target briefly.
+"$root/scripts/sanitize.sh"
+"$root/scripts/fuzz.sh" -runs=2000

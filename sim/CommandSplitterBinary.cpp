@@ -82,7 +82,7 @@ bool CommandSplitter::ParseEsc(bool idle, std::vector<Command>& out) {
                 return true;
             }
             std::size_t n = 4;
-            while (n < a.size() && At(a, n) >= 0x20 && At(a, n) != 0x7F) {
+            while (n < a.size() && n < 4 + kMaxFieldHead && At(a, n) >= 0x20 && At(a, n) != 0x7F) {
                 ++n;
             }
             if (n == a.size() && !idle) {
@@ -200,13 +200,19 @@ bool CommandSplitter::ParseUs(bool idle, std::vector<Command>& out) {
         return true;
     case 0x70: {
         // e, m, PIN, CR, name, CR and an optional '0'.
-        const std::size_t pinEnd = a.find('\r', 5);
-        if (pinEnd == std::string_view::npos) {
-            return false;
-        }
-        const std::size_t nameEnd = a.find('\r', pinEnd + 1);
+        // PIN and name are short: a head whose ends are not within two fields' length is no link write.
+        const std::string_view head = a.substr(0, 2 * kMaxFieldHead);
+        const std::size_t pinEnd = head.find('\r', 5);
+        const std::size_t nameEnd = pinEnd == std::string_view::npos ? pinEnd : head.find('\r', pinEnd + 1);
         if (nameEnd == std::string_view::npos) {
-            return false;
+            if (a.size() < 2 * kMaxFieldHead) {
+                return false;
+            }
+            cmd.kind = CommandKind::Unknown;
+            cmd.name = "US";
+            cmd.malformed = true;
+            Emit(out, std::move(cmd), head.size());
+            return true;
         }
         std::size_t length = nameEnd + 1;
         if (length < a.size()) {

@@ -116,10 +116,21 @@ bool CommandSplitter::FeedBlock(std::vector<Command>& out) {
             }
             cmd.data += c;
             const std::string& d = cmd.data;
-            if ((c == '\r' || c == '\n') && d.size() >= 5 && d.compare(d.size() - 5, 4, "\r\nXE") == 0) {
-                cmd.data.resize(d.size() - 5);
-                FinishBlock(out, false);
-                return true;
+            // The program ends at a line "XE", ended by CR or LF: the first line (an empty program)
+            // or one after CR LF, LF or CR. The line end before it belongs to the ending, not the program.
+            if ((c == '\r' || c == '\n') && d.size() >= 3 && d.compare(d.size() - 3, 2, "XE") == 0) {
+                const std::size_t xe = d.size() - 3;
+                std::size_t end = xe;
+                if (xe >= 2 && d.compare(xe - 2, 2, "\r\n") == 0) {
+                    end = xe - 2;
+                } else if (xe >= 1 && (d[xe - 1] == '\n' || d[xe - 1] == '\r')) {
+                    end = xe - 1;
+                }
+                if (xe == 0 || end < xe) {
+                    cmd.data.resize(end);
+                    FinishBlock(out, false);
+                    return true;
+                }
             }
             if (cmd.data.size() > m_maxBlock) {
                 FinishBlock(out, true);

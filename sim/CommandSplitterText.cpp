@@ -29,7 +29,7 @@ bool CommandSplitter::ParseTago(std::vector<Command>& out) {
     if (two == "IS") {
         // "IS" size ",'" name "'" and then exactly size bytes of picture data, no line end.
         std::size_t i = 2;
-        while (i < a.size() && std::isdigit(At(a, i))) {
+        while (i < a.size() && i < 24 && std::isdigit(At(a, i))) {
             ++i;
         }
         const std::size_t digitsEnd = i;
@@ -39,13 +39,15 @@ bool CommandSplitter::ParseTago(std::vector<Command>& out) {
         if (digitsEnd == 2 || a[i] != ',' || a[i + 1] != '\'') {
             return ParseTextLine(out, CommandKind::Tago, 2);
         }
-        const std::size_t close = a.find('\'', i + 2);
-        if (close == std::string_view::npos) {
-            if (a.find_first_of("\r\n", i + 2) != std::string_view::npos) {
-                return ParseTextLine(out, CommandKind::Tago, 2);
-            }
+        // The name ends at its quote; a line end first means this was no picture head.
+        const std::size_t found = FindAny(m_pos + i + 2, kQuoteOrLineEnd);
+        if (found == std::string::npos) {
             return false;
         }
+        if (m_buffer[found] != '\'') {
+            return ParseTextLine(out, CommandKind::Tago, 2);
+        }
+        const std::size_t close = found - m_pos;
         const std::string digits(a.substr(2, digitsEnd - 2));
         const std::size_t size = digits.size() > 10 ? m_maxBlock + 1 : std::stoull(digits);
         Command cmd;
@@ -93,10 +95,17 @@ bool CommandSplitter::ParseTago(std::vector<Command>& out) {
             Emit(out, std::move(cmd), 4);
             return true;
         }
-        const std::size_t close = a.find('\'', 5);
-        if (close == std::string_view::npos) {
+        // A line end before the closing quote: a broken head, which must not swallow what follows.
+        const std::size_t found = FindAny(m_pos + 5, kQuoteOrLineEnd);
+        if (found == std::string::npos) {
             return false;
         }
+        if (m_buffer[found] != '\'') {
+            cmd.malformed = true;
+            Emit(out, std::move(cmd), found - m_pos);
+            return true;
+        }
+        const std::size_t close = found - m_pos;
         cmd.params.assign(a.substr(5, close - 5));
         Block block;
         block.type = BlockType::BitmapFont;
@@ -204,7 +213,7 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
     std::vector<std::string> fields(1);
     std::size_t i = 3;
     int commas = 0;
-    for (; i < a.size() && commas < commasNeeded; ++i) {
+    for (; i < a.size() && i < kMaxFieldHead && commas < commasNeeded; ++i) {
         const char c = a[i];
         if (c == '\r' || c == '\n' || c == '^' || c == '~') {
             Command bad;
@@ -223,7 +232,16 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
         }
     }
     if (commas < commasNeeded) {
-        return false;
+        if (i < kMaxFieldHead) {
+            return false;
+        }
+        Command bad;
+        bad.kind = CommandKind::Zpl;
+        bad.name.assign(a.substr(0, 3));
+        bad.params.assign(a.substr(3, i - 3));
+        bad.malformed = true;
+        Emit(out, std::move(bad), i);
+        return true;
     }
     const std::size_t headLength = i;
     Command cmd;

@@ -30,7 +30,7 @@ struct Printer::Impl {
     PrinterState state;
     FaultConfig faults;
     Recorder recorder;
-    std::size_t labelsWritten = 0;
+    std::uint64_t labelsWritten = 0;
     int connections = 0;
     bool connected = false;
     bool offline = false;
@@ -130,9 +130,12 @@ struct Printer::Impl {
                 recorder.CommandSeen(command);
                 if (!offline && !dropped) {
                     const Reply reply = Respond(state, command, Clock::now());
-                    labelsWritten = std::min(labelsWritten, state.labels.size());
-                    for (; labelsWritten < state.labels.size(); ++labelsWritten) {
-                        recorder.Label(state.labels[labelsWritten]);
+                    // Labels are numbered by when they were made, so dropping old ones from the
+                    // list never stops the record file.
+                    const std::uint64_t firstHeld = state.labelsMade - state.labels.size();
+                    labelsWritten = std::clamp(labelsWritten, firstHeld, state.labelsMade);
+                    for (; labelsWritten < state.labelsMade; ++labelsWritten) {
+                        recorder.Label(state.labels[static_cast<std::size_t>(labelsWritten - firstHeld)]);
                     }
                     plan = PlanReply(faults, command, reply);
                     answer = true;
@@ -439,7 +442,7 @@ std::vector<LabelRecord> Printer::Labels() const {
     return m_impl->state.labels;
 }
 
-int Printer::LabelCount() const {
+long long Printer::LabelCount() const {
     std::lock_guard lock(m_impl->mutex);
     return m_impl->state.LabelCount();
 }
@@ -448,6 +451,9 @@ void Printer::ClearRecords() {
     std::lock_guard lock(m_impl->mutex);
     m_impl->recorder.Clear();
     m_impl->state.labels.clear();
+    m_impl->state.labelMemory = 0;
+    m_impl->state.labelsMade = 0;
+    m_impl->state.copiesMade = 0;
     m_impl->labelsWritten = 0;
 }
 

@@ -51,7 +51,7 @@ public:
     std::string Received() const;
     std::vector<Command> Commands() const;
     std::vector<LabelRecord> Labels() const;
-    int LabelCount() const;
+    long long LabelCount() const;
     void ClearRecords();
 
     void SetFault(const FaultConfig& faults);

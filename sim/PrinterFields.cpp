@@ -53,10 +53,12 @@ bool ParseHexBytes(const std::string& text, std::string& out) {
 
 using Setter = std::function<bool(PrinterState&, const std::string&)>;
 
-Setter Int(int PrinterState::*field) {
-    return [field](PrinterState& s, const std::string& v) {
+// Every number is range-checked: a value the printer could never hold (an offset of -2^31, a
+// count past what an int keeps) would otherwise overflow the replies built from it.
+Setter Int(int PrinterState::*field, long low, long high) {
+    return [field, low, high](PrinterState& s, const std::string& v) {
         long n = 0;
-        if (!ParseLong(v, n)) {
+        if (!ParseLong(v, n) || n < low || n > high) {
             return false;
         }
         s.*field = static_cast<int>(n);
@@ -86,10 +88,10 @@ template <typename T> Setter Byte(T setter) {
     };
 }
 
-template <typename T> Setter Number(T setter) {
-    return [setter](PrinterState& s, const std::string& v) {
+template <typename T> Setter Number(long low, long high, T setter) {
+    return [setter, low, high](PrinterState& s, const std::string& v) {
         long n = 0;
-        if (!ParseLong(v, n)) {
+        if (!ParseLong(v, n) || n < low || n > high) {
             return false;
         }
         setter(s, n);
@@ -99,10 +101,10 @@ template <typename T> Setter Number(T setter) {
 
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> table = {
-        {"family", Number([](PrinterState& s, long n) { s.family = static_cast<int>(n); })},
+        {"family", Number(1, 201, [](PrinterState& s, long n) { s.family = static_cast<int>(n); })},
         {"model", Text(&PrinterState::model)},
         {"model-type", Text(&PrinterState::modelType)},
-        {"dpi", Int(&PrinterState::dpi)},
+        {"dpi", Int(&PrinterState::dpi, 100, 1200)},
         {"firmware", Text(&PrinterState::firmware)},
         {"firmware-date",
          [](PrinterState& s, const std::string& v) {
@@ -137,32 +139,32 @@ const std::map<std::string, Setter>& Setters() {
              s.eeCode = v;
              return true;
          }},
-        {"temperature", Int(&PrinterState::headTemperature)},
+        {"temperature", Int(&PrinterState::headTemperature, -40, 200)},
         {"locks", Byte([](PrinterState& s, std::uint8_t b) { s.lockMask = b; })},
-        {"offset", Int(&PrinterState::printOffset)},
-        {"tear-off", Int(&PrinterState::tearOff)},
+        {"offset", Int(&PrinterState::printOffset, -999, 999)},
+        {"tear-off", Int(&PrinterState::tearOff, -999, 999)},
         {"label-length-check", Flag(&PrinterState::labelLengthCheck)},
         {"hardware-version", Text(&PrinterState::hardwareVersion)},
         {"usb-serial", Text(&PrinterState::usbSerial)},
         {"printer-id", Text(&PrinterState::printerId)},
-        {"power-save-mode", Int(&PrinterState::powerSaveMode)},
-        {"power-save-time", Int(&PrinterState::powerSaveTime)},
+        {"power-save-mode", Int(&PrinterState::powerSaveMode, 0, 255)},
+        {"power-save-time", Int(&PrinterState::powerSaveTime, 0, 65535)},
         {"bt.name", [](PrinterState& s, const std::string& v) { return s.bluetooth.name = v, true; }},
-        {"bt.encryption", Number([](PrinterState& s, long n) { s.bluetooth.encryption = static_cast<int>(n); })},
+        {"bt.encryption", Number(0, 1, [](PrinterState& s, long n) { s.bluetooth.encryption = static_cast<int>(n); })},
         {"bt.pin", [](PrinterState& s, const std::string& v) { return s.bluetooth.pin = v, true; }},
-        {"bt.mode", Number([](PrinterState& s, long n) { s.bluetooth.connectionMode = static_cast<int>(n); })},
-        {"bt.pairing", Number([](PrinterState& s, long n) { s.bluetooth.pairing = static_cast<int>(n); })},
-        {"bt.role", Number([](PrinterState& s, long n) { s.bluetooth.role = static_cast<int>(n); })},
+        {"bt.mode", Number(1, 3, [](PrinterState& s, long n) { s.bluetooth.connectionMode = static_cast<int>(n); })},
+        {"bt.pairing", Number(0, 3, [](PrinterState& s, long n) { s.bluetooth.pairing = static_cast<int>(n); })},
+        {"bt.role", Number(0, 1, [](PrinterState& s, long n) { s.bluetooth.role = static_cast<int>(n); })},
         {"bt.mac", [](PrinterState& s, const std::string& v) { return s.bluetooth.mac = v, true; }},
         {"dongle.name", [](PrinterState& s, const std::string& v) { return s.dongle.name = v, true; }},
-        {"dongle.encryption", Number([](PrinterState& s, long n) { s.dongle.encryption = static_cast<int>(n); })},
+        {"dongle.encryption", Number(0, 1, [](PrinterState& s, long n) { s.dongle.encryption = static_cast<int>(n); })},
         {"dongle.pin", [](PrinterState& s, const std::string& v) { return s.dongle.pin = v, true; }},
-        {"dongle.mode", Number([](PrinterState& s, long n) { s.dongle.connectionMode = static_cast<int>(n); })},
-        {"rfid.type", Number([](PrinterState& s, long n) { s.rfidState.tagType = static_cast<int>(n); })},
-        {"rfid.power", Number([](PrinterState& s, long n) { s.rfidState.power = static_cast<int>(n); })},
+        {"dongle.mode", Number(0, 2, [](PrinterState& s, long n) { s.dongle.connectionMode = static_cast<int>(n); })},
+        {"rfid.type", Number(0, 255, [](PrinterState& s, long n) { s.rfidState.tagType = static_cast<int>(n); })},
+        {"rfid.power", Number(0, 255, [](PrinterState& s, long n) { s.rfidState.power = static_cast<int>(n); })},
         {"rfid.position", [](PrinterState& s, const std::string& v) { return s.rfidState.position = v, true; }},
-        {"rfid.retries", Number([](PrinterState& s, long n) { s.rfidState.retries = static_cast<int>(n); })},
-        {"rfid.labels", Number([](PrinterState& s, long n) { s.rfidState.labels = static_cast<int>(n); })},
+        {"rfid.retries", Number(0, 10, [](PrinterState& s, long n) { s.rfidState.retries = static_cast<int>(n); })},
+        {"rfid.labels", Number(0, 5, [](PrinterState& s, long n) { s.rfidState.labels = static_cast<int>(n); })},
         {"rfid.access", [](PrinterState& s, const std::string& v) { return s.rfidState.accessPassword = v, true; }},
         {"rfid.kill", [](PrinterState& s, const std::string& v) { return s.rfidState.killPassword = v, true; }},
         {"rfid.epc",
@@ -202,8 +204,8 @@ const std::map<std::string, Setter>& Setters() {
              s.histogram = bins;
              return true;
          }},
-        {"calibration-delay", Int(&PrinterState::calibrationDelayMs)},
-        {"sound-store-ms", Int(&PrinterState::soundStoreMs)},
+        {"calibration-delay", Int(&PrinterState::calibrationDelayMs, 0, 60000)},
+        {"sound-store-ms", Int(&PrinterState::soundStoreMs, 0, 60000)},
     };
     return table;
 }
@@ -221,7 +223,7 @@ bool SetIndexed(PrinterState& s, const std::string& key, const std::string& valu
     long n = 0;
     long v = 0;
     if (group == "text") {
-        if (!ParseLong(index, n)) {
+        if (!ParseLong(index, n) || n < 0 || n > 999) {
             return false;
         }
         s.textSettings[static_cast<int>(n)] = value;
@@ -242,7 +244,7 @@ bool SetIndexed(PrinterState& s, const std::string& key, const std::string& valu
         return true;
     }
     if (group == "user") {
-        if (!ParseLong(index, n) || !ParseLong(value, v)) {
+        if (!ParseLong(index, n) || !ParseLong(value, v) || n < 0 || n > 255 || v < -99999 || v > 99999) {
             return false;
         }
         s.userValues[static_cast<int>(n)] = static_cast<int>(v);
@@ -253,7 +255,7 @@ bool SetIndexed(PrinterState& s, const std::string& key, const std::string& valu
         long y = 0;
         if (dot2 == std::string::npos || !ParseLong(index.substr(0, dot2), n) ||
             !ParseLong(index.substr(dot2 + 1), y) || n < 0 || n > 2 || y < 0 || y > 1 ||
-            !ParseLong(value, v)) {
+            !ParseLong(value, v) || v < 0 || v > 999999999) {
             return false;
         }
         s.counters[static_cast<std::size_t>(n)][static_cast<std::size_t>(y)] = v;
@@ -267,7 +269,7 @@ bool SetIndexed(PrinterState& s, const std::string& key, const std::string& valu
         const std::string name =
             std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(index[0])))) + ":";
         const auto comma = value.find(',');
-        if (!ParseLong(value.substr(0, comma), v) || v < 0) {
+        if (!ParseLong(value.substr(0, comma), v) || v < 0 || v > (64L << 20)) {
             return false;
         }
         if (v == 0) {

@@ -1,7 +1,5 @@
 #include "sim/PrinterState.h"
 
-#include <numeric>
-
 namespace sim {
 
 std::size_t Drive::Used() const {
@@ -10,11 +8,6 @@ std::size_t Drive::Used() const {
         used += file.bytes.size();
     }
     return used;
-}
-
-int PrinterState::LabelCount() const {
-    return std::accumulate(labels.begin(), labels.end(), 0,
-                           [](int sum, const LabelRecord& label) { return sum + label.copies; });
 }
 
 PrinterState DefaultState(int family) {

@@ -120,7 +120,11 @@ struct PrinterState {
     BluetoothState bluetooth;
     DongleState dongle;
 
-    // Stores.
+    // Stores. Pictures, bitmap fonts and BASIC programs share one memory of a printer's size, counted
+    // in bytes of names and data; a store that does not fit is refused.
+    static constexpr std::size_t kStoreCapacity = 4u << 20;
+    static constexpr std::size_t kStoreEntryCost = 64; // what each entry costs beyond its bytes
+    std::size_t storeUsed = 0;
     std::map<std::string, Drive> drives; // "R:", "E:", "D:"
     std::map<std::string, std::string> pcxImages;
     std::map<std::string, BitmapFont> bitmapFonts;
@@ -140,17 +144,25 @@ struct PrinterState {
     int soundStoreMs = 1000;
     std::chrono::steady_clock::time_point busyUntil{};
 
-    // Labels.
+    // Labels. The list keeps the newest labels within a record count and a byte budget; older ones are
+    // dropped in batches (so each label costs constant time) and stay counted.
+    static constexpr std::size_t kMaxLabelRecords = 100000;
+    static constexpr std::size_t kMaxLabelMemory = 16u << 20; // bytes of label lines held
+    static constexpr std::size_t kMaxLabelLines = 10000;      // lines one label keeps
+    static constexpr std::size_t kMaxLabelLine = 1024;        // bytes one line keeps
     std::vector<std::string> pendingLabelLines;
     std::vector<LabelRecord> labels;
-    bool inLinePrint = false; // between a "!" header line and its "PRINT"
+    std::size_t labelMemory = 0;  // bytes of the lines in labels
+    std::uint64_t labelsMade = 0; // records ever added; labels holds the last labels.size() of them
+    long long copiesMade = 0;     // copies ever printed
+    bool inLinePrint = false;     // between a "!" header line and its "PRINT"
     std::vector<std::string> linePrintLines;
     bool inFormat = false;
     std::vector<std::string> formatLines;
     bool formatPrints = false;
     int formatCopies = 1;
 
-    int LabelCount() const;
+    long long LabelCount() const { return copiesMade; }
 };
 
 PrinterState DefaultState(int family);

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sim {
 
@@ -16,9 +19,17 @@ bool Recorder::Open(const std::string& rawPath, const std::string& commandsPath,
         if (path.empty()) {
             return true;
         }
-        file = std::fopen(path.c_str(), "wb");
+        // The records hold every byte received, PINs and passwords included: only the owner reads them,
+        // also when an older, more open file of that name is overwritten.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd >= 0 && ::fchmod(fd, 0600) == 0) {
+            file = ::fdopen(fd, "wb");
+        }
         if (file == nullptr) {
             error = "cannot write " + path + ": " + std::strerror(errno);
+            if (fd >= 0) {
+                ::close(fd);
+            }
             return false;
         }
         return true;
@@ -58,14 +69,13 @@ void Recorder::CommandSeen(const Command& command) {
         std::fwrite(line.data(), 1, line.size(), m_commandsFile);
         std::fflush(m_commandsFile);
     }
-    const std::size_t size = command.raw.size() + command.data.size();
+    // Counted with what each kept command costs beyond its bytes, so a flood of tiny commands is
+    // bounded as well as a few large ones. Past the limit commands are counted, no longer kept.
+    const std::size_t size = sizeof(Command) + command.name.size() + command.params.size() +
+                             command.raw.size() + command.data.size();
     if (m_kept + size > m_limit) {
-        // Past the limit the list still grows, but without the payloads.
-        Command light = command;
-        light.raw = light.raw.substr(0, 64);
-        light.data.clear();
         m_truncated = true;
-        m_commands.push_back(std::move(light));
+        ++m_commandsDropped;
         return;
     }
     m_kept += size;
@@ -89,6 +99,7 @@ void Recorder::Clear() {
     m_received.clear();
     m_commands.clear();
     m_kept = 0;
+    m_commandsDropped = 0;
     m_truncated = false;
 }
 

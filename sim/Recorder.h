@@ -14,7 +14,9 @@ namespace sim {
 // Not thread-safe on its own; the printer calls it under its lock.
 class Recorder {
 public:
-    static constexpr std::size_t kDefaultMemoryLimit = 256u << 20;
+    // What the in-memory records keep at most, in bytes (commands counted with their overhead); the
+    // files, when asked for, still get everything.
+    static constexpr std::size_t kDefaultMemoryLimit = 32u << 20;
 
     Recorder() = default;
     ~Recorder();
@@ -34,12 +36,14 @@ public:
     const std::string& Received() const { return m_received; }
     const std::vector<Command>& Commands() const { return m_commands; }
     bool Truncated() const { return m_truncated; }
+    std::size_t CommandsDropped() const { return m_commandsDropped; }
     void SetMemoryLimit(std::size_t bytes) { m_limit = bytes; }
 
 private:
     std::string m_received;
     std::vector<Command> m_commands;
     std::size_t m_kept = 0;
+    std::size_t m_commandsDropped = 0;
     std::size_t m_limit = kDefaultMemoryLimit;
     bool m_truncated = false;
     std::FILE* m_raw = nullptr;

@@ -117,21 +117,65 @@ std::string SignedThreeDigits(int value) {
     return (value < 0 ? "-" : "+") + digits;
 }
 
+void KeepLine(std::vector<std::string>& lines, std::string line) {
+    if (lines.size() >= PrinterState::kMaxLabelLines) {
+        return;
+    }
+    if (line.size() > PrinterState::kMaxLabelLine) {
+        // A fresh string: cutting one in place would keep its whole buffer.
+        line = std::string(line, 0, PrinterState::kMaxLabelLine);
+    }
+    lines.push_back(std::move(line));
+}
+
 void AddLabel(PrinterState& state, const std::string& language, std::vector<std::string> lines, int copies) {
     if (copies <= 0) {
         return;
     }
-    state.labels.push_back(LabelRecord{language, std::move(lines), copies});
-    if (state.labels.size() > 100000) {
-        // A long benchmark run keeps the count but not every old label.
-        const int dropped = state.labels.front().copies;
-        state.labels.erase(state.labels.begin());
-        state.labels.front().copies += dropped;
+    std::vector<std::string> kept;
+    kept.reserve(std::min(lines.size(), PrinterState::kMaxLabelLines));
+    std::size_t bytes = 0;
+    for (std::string& line : lines) {
+        KeepLine(kept, std::move(line));
+    }
+    for (const std::string& line : kept) {
+        bytes += line.size();
+    }
+    state.labels.push_back(LabelRecord{language, std::move(kept), copies});
+    state.labelMemory += bytes;
+    ++state.labelsMade;
+    state.copiesMade += copies;
+    if (state.labels.size() > PrinterState::kMaxLabelRecords ||
+        state.labelMemory > PrinterState::kMaxLabelMemory) {
+        // Drop the older half of what is held in one go, so a long run pays constant time per label.
+        std::size_t drop = 0;
+        while (drop + 1 < state.labels.size() &&
+               (state.labels.size() - drop > PrinterState::kMaxLabelRecords / 2 ||
+                state.labelMemory > PrinterState::kMaxLabelMemory / 2)) {
+            for (const std::string& line : state.labels[drop].lines) {
+                state.labelMemory -= line.size();
+            }
+            ++drop;
+        }
+        state.labels.erase(state.labels.begin(), state.labels.begin() + static_cast<std::ptrdiff_t>(drop));
     }
     if (state.family == 201) {
         state.counters[2][0] += copies;
         state.counters[2][1] += copies;
     }
+}
+
+std::size_t StoreCost(const std::string& name, std::size_t dataBytes) {
+    return PrinterState::kStoreEntryCost + name.size() + dataBytes;
+}
+
+bool StoreFits(const PrinterState& state, std::size_t oldCost, std::size_t newCost) {
+    const std::size_t usedWithout = state.storeUsed >= oldCost ? state.storeUsed - oldCost : 0;
+    return newCost <= PrinterState::kStoreCapacity && usedWithout <= PrinterState::kStoreCapacity - newCost;
+}
+
+void StoreCharge(PrinterState& state, std::size_t oldCost, std::size_t newCost) {
+    state.storeUsed = (state.storeUsed >= oldCost ? state.storeUsed - oldCost : 0) + newCost;
 }
 
 } // namespace detail

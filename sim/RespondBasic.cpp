@@ -38,7 +38,15 @@ bool RespondBasic(PrinterState& state, const Command& command, Reply& reply) {
     if (n == "XS") {
         if (SplitProgram(command.params, storage, name) && !name.empty() && !command.malformed &&
             state.basicPrograms.count(storage) != 0) {
-            state.basicPrograms[storage][name] = command.data;
+            auto& programs = state.basicPrograms[storage];
+            const auto old = programs.find(name);
+            const std::size_t oldCost =
+                old == programs.end() ? 0 : StoreCost(storage + name, old->second.size());
+            const std::size_t newCost = StoreCost(storage + name, command.data.size());
+            if (StoreFits(state, oldCost, newCost)) {
+                programs[name] = command.data;
+                StoreCharge(state, oldCost, newCost);
+            }
         }
     } else if (n == "XN") {
         std::string text;
@@ -65,7 +73,12 @@ bool RespondBasic(PrinterState& state, const Command& command, Reply& reply) {
             const auto it = state.basicPrograms.find(storage);
             if (it != state.basicPrograms.end()) {
                 for (auto p = it->second.begin(); p != it->second.end();) {
-                    p = GlobMatch(name, p->first, false) ? it->second.erase(p) : std::next(p);
+                    if (GlobMatch(name, p->first, false)) {
+                        StoreCharge(state, StoreCost(storage + p->first, p->second.size()), 0);
+                        p = it->second.erase(p);
+                    } else {
+                        p = std::next(p);
+                    }
                 }
             }
         }

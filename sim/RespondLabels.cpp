@@ -28,17 +28,15 @@ void TrackLabels(PrinterState& state, const Command& command) {
             AddLabel(state, "lineprint", std::move(state.linePrintLines), 1);
             state.linePrintLines.clear();
             state.inLinePrint = false;
-        } else if (state.linePrintLines.size() < 10000) {
-            state.linePrintLines.push_back(command.name + command.params);
+        } else {
+            KeepLine(state.linePrintLines, command.name + command.params);
         }
         return;
     }
     if (command.kind == CommandKind::Tago) {
         const std::string& n = command.name;
         if (std::find(kLabelLines.begin(), kLabelLines.end(), n) != kLabelLines.end()) {
-            if (state.pendingLabelLines.size() < 10000) {
-                state.pendingLabelLines.push_back(n + command.params);
-            }
+            KeepLine(state.pendingLabelLines, n + command.params);
         } else if (n == "P") {
             bool found = false;
             const long copies = LeadingNumber(command.params, &found);
@@ -74,9 +72,7 @@ void TrackLabels(PrinterState& state, const Command& command) {
         state.inFormat = false;
         return;
     }
-    if (state.formatLines.size() < 10000) {
-        state.formatLines.push_back(n + command.params);
-    }
+    KeepLine(state.formatLines, n + command.params);
     if (std::find(kFieldCommands.begin(), kFieldCommands.end(), n) != kFieldCommands.end()) {
         state.formatPrints = true;
     }

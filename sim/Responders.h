@@ -34,5 +34,13 @@ std::string WithoutLineEnd(std::string_view text);
 std::string_view Bare(const Command& command);
 std::string SignedThreeDigits(int value);
 void AddLabel(PrinterState& state, const std::string& language, std::vector<std::string> lines, int copies);
+// Adds a line to a label being built, within the bounds one label keeps.
+void KeepLine(std::vector<std::string>& lines, std::string line);
+
+// The shared picture, font and program memory: the cost of one entry, whether replacing an entry
+// of oldCost (0 for a new one) by one of newCost fits, and the charge once it is stored or erased.
+std::size_t StoreCost(const std::string& name, std::size_t dataBytes);
+bool StoreFits(const PrinterState& state, std::size_t oldCost, std::size_t newCost);
+void StoreCharge(PrinterState& state, std::size_t oldCost, std::size_t newCost);
 
 } // namespace sim::detail

@@ -12,6 +12,12 @@ constexpr unsigned char kEsc = 0x1B;
 constexpr unsigned char kUs = 0x1F;
 constexpr const char* kLineEnds = "\r\n";
 constexpr const char* kZplEnds = "^~\r\n";
+constexpr const char* kQuoteOrLineEnd = "'\r\n";
+
+// Longest head field (a name, a size, a PIN) a head may hold before its end is due. A head that runs
+// past it is cut off as malformed, so an unfinished head arriving in small pieces is never scanned
+// again from its start beyond this many bytes.
+constexpr std::size_t kMaxFieldHead = 256;
 
 inline unsigned char At(std::string_view s, std::size_t i) {
     return static_cast<unsigned char>(s[i]);

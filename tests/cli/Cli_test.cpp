@@ -78,7 +78,7 @@ TEST(CliIdentify, PrinterOfAnotherMakerIsRefused) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("\"ZX-9000\""), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Cannot open port!"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Cannot open port!"), std::string::npos) << r.err; // it did open
 }
 
 TEST(CliRaw, QueryPutsOnlyItsTextOnTheWire) {

@@ -107,6 +107,40 @@ TEST_F(PrinterParserTrace, BytesReachDeviceZeroInOrderAndNothingElse) {
     EXPECT_NE(trace.find("input Queue Data : deviceId=0, len=100"), std::string::npos) << trace;
 }
 
+// A printer that keeps sending while nothing reads fills the queue up to its limit; the rest is
+// dropped with one trace line per overflow, and bytes fit again once the reader has taken some.
+TEST_F(PrinterParserTrace, DeviceQueueIsBounded) {
+    CPrinterParser parser;
+    parser.SetPortId(kPortId);
+    parser.SetUseDevice(0, true);
+    Bytes piece(64 << 10);
+    std::iota(piece.begin(), piece.end(), 0);
+    const std::size_t pieces = CKVXParser::kMaxQueuedData / piece.size() + 3;
+    for (std::size_t i = 0; i < pieces; ++i)
+        parser.Input(piece.data(), piece.size());
+    CKVXQueue* queue = parser.DataQueue(0);
+    ASSERT_EQ(queue->Count(), CKVXParser::kMaxQueuedData);
+    EXPECT_EQ(Bytes(queue->Data(), queue->Data() + piece.size()), piece);
+
+    Bytes taken(piece.size());
+    queue->Take(taken.data(), taken.size());
+    parser.Input(piece.data(), piece.size()); // fits again
+    parser.Input(piece.data(), 1);            // a second overflow
+    EXPECT_EQ(queue->Count(), CKVXParser::kMaxQueuedData);
+    EXPECT_EQ(queue->Data()[queue->Count() - 1], piece.back());
+
+    const std::string trace = Trace();
+    std::size_t lines = 0;
+    for (std::size_t at = trace.find("Queue full"); at != std::string::npos;
+         at = trace.find("Queue full", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << "one line per overflow, not per read";
+
+    for (int i = 0; i < 20000; ++i) // statuses are bounded as well
+        parser.EnqueueStatus(piece.data(), 0, 4);
+    EXPECT_EQ(parser.StatusQueue(0)->Count(), CKVXParser::kMaxQueuedStatus);
+}
+
 TEST(PrinterParser, DeviceNotInUseGetsNothing) {
     CPrinterParser parser;
     const std::uint8_t bytes[] = {1, 2, 3};
@@ -166,10 +200,26 @@ TEST(PrinterParser, StatusRecognition) {
          {0x41, 0x14, 0x00, 0x42},
          {}},
         {"block is never searched", {block}, block, {}},
-        {"block must lie inside one read",
-         {{0x37, 0x21, 0x14, 0x00, 0x00, 0x0F}},
-         {0x37, 0x21},
+        {"block split across reads is still a block",
+         {{0x37, 0x21, 0x14, 0x00, 0x00, 0x0F}, {0x01, 0x02, 0x03, 0x04, 0x00}},
+         block,
+         {}},
+        {"block split byte by byte",
+         {{0x37}, {0x21}, {0x14}, {0x00}, {0x00}, {0x0F}, {0x01}, {0x02}, {0x03}, {0x04}, {0x00, 0x41}},
+         Concat({block, {0x41}}),
+         {}},
+        {"unfinished block waits, then turns out to be data",
+         {{0x37, 0x21, 0x14, 0x00, 0x00, 0x0F}, {0x01, 0x02, 0x03, 0x04, 0x05}},
+         {0x37, 0x21, 0x01, 0x02, 0x03, 0x04, 0x05},
          {{0x14, 0x00, 0x00, 0x0F}}},
+        {"0x37 at a read's end without 0x21 after it is data",
+         {{0x41, 0x37}, {0x22, 0x14, 0x00, 0x00, 0x0F}},
+         {0x41, 0x37, 0x22},
+         {{0x14, 0x00, 0x00, 0x0F}}},
+        {"status pending before a split block stays in order",
+         {{0x14, 0x00, 0x37, 0x21}, {0x14, 0x00, 0x00, 0x0F, 0x01, 0x02, 0x03, 0x04, 0x00}},
+         Concat({{0x14, 0x00}, block}),
+         {}},
         {"pending bytes before a block stay in order",
          {Concat({{0x14, 0x00}, block})},
          Concat({{0x14, 0x00}, block}),

@@ -34,20 +34,20 @@ TEST(KVXQueue, NewQueueHoldsZeroed64ByteBuffer) {
     EXPECT_TRUE(TailIsZero(q));
 }
 
-TEST(KVXQueue, GrowthIsExactNotDoubled) {
+TEST(KVXQueue, GrowthIsGeometric) {
     struct Case {
         std::size_t initial;
         std::vector<std::size_t> appends;
         std::size_t capacity;
     };
     const Case cases[] = {
-        {64, {100}, 100},    // a new queue grows to exactly 100
+        {64, {100}, 100},    // more than half as much again: exactly what is needed
         {64, {64}, 64},      // fits: no growth
-        {64, {40, 30}, 70},  // the second append grows to count + added
+        {64, {40, 30}, 96},  // a small overflow grows by half
         {8, {1, 1, 1}, 8},   // small appends inside the capacity
         {0, {5}, 5},         // from an empty buffer
         {64, {0}, 64},       // nothing added, nothing changes
-        {4, {3, 2, 10}, 15}, // each growth is exact
+        {4, {3, 2, 10}, 15}, // 4 -> 6 -> 15
     };
     for (const Case& c : cases) {
         CKVXQueue q(c.initial);
@@ -59,7 +59,27 @@ TEST(KVXQueue, GrowthIsExactNotDoubled) {
         }
         EXPECT_EQ(q.Capacity(), c.capacity) << "initial " << c.initial;
         EXPECT_EQ(Held(q), Sequence(total)) << "initial " << c.initial;
+        EXPECT_TRUE(TailIsZero(q)) << "initial " << c.initial;
     }
+}
+
+// A printer that keeps sending while nothing reads: 4 KiB reads into one queue reallocate only a
+// logarithmic number of times, so the whole fill is linear.
+TEST(KVXQueue, ManySmallAppendsReallocateRarely) {
+    CKVXQueue q;
+    const auto block = Sequence(4096, 7);
+    int reallocations = 0;
+    for (int i = 0; i < 1024; ++i) { // 4 MiB
+        const std::size_t before = q.Capacity();
+        q.Append(block.data(), block.size());
+        reallocations += q.Capacity() != before ? 1 : 0;
+    }
+    EXPECT_EQ(q.Count(), 4u << 20);
+    EXPECT_LE(reallocations, 30);
+    EXPECT_LE(q.Capacity(), (4u << 20) * 3 / 2);
+    std::vector<std::uint8_t> first(4096);
+    EXPECT_EQ(q.Take(first.data(), first.size()), 4096u);
+    EXPECT_EQ(first, block);
 }
 
 TEST(KVXQueue, MoveToMovesAtMostWhatIsHeld) {

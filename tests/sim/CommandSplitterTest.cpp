@@ -110,6 +110,15 @@ std::vector<Case> Cases() {
         {"BASIC program between store-begin and store-end",
          "XS'E:HELLO.BAS'\r\n10 PRINT 1\r\n20 END\r\nXE\r\nXN'E:'\r\n",
          {{"XS", "'E:HELLO.BAS'", "10 PRINT 1\r\n20 END"}, {"XN", "'E:'"}}},
+        {"BASIC program: an empty program ends at once",
+         "XS'E:EMPTY.BAS'\r\nXE\r\n^PI0\r\n",
+         {{"XS", "'E:EMPTY.BAS'", ""}, {"^PI", "0"}}},
+        {"BASIC program: LF-only lines",
+         "XS'E:UNIX.BAS'\n10 PRINT \"XE\"\n20 END\nXE\n^PI0\n",
+         {{"XS", "'E:UNIX.BAS'", "10 PRINT \"XE\"\n20 END"}, {"^PI", "0"}}},
+        {"BASIC program: CR-only lines, XE inside a line is program text",
+         "XS'E:MAC.BAS'\r10 REM XE\r20 END\rXE\rXN'E:'\r",
+         {{"XS", "'E:MAC.BAS'", "10 REM XE\r20 END"}, {"XN", "'E:'"}}},
         {"bitmap font: delete, then glyph records of declared height",
          "DD'F'\r\nDT" + Bytes({2, 2}) + "'F'" + Bytes({0x41, 9, 1, 2, 3, 4, 0x42, 0}) + "\r\nDI\r\n",
          {{"DD", "'F'"}, {"DT", "F", Bytes({0x41, 9, 1, 2, 3, 4, 0x42, 0})}, {"DI", ""}}},
@@ -251,6 +260,35 @@ TEST(CommandSplitterTest, OversizedDeclarationsAreMalformedNotAllocated) {
     EXPECT_TRUE(commands[0].malformed);
     EXPECT_EQ(commands[0].name, "~DG");
     EXPECT_EQ(commands.back().name, "^PI");
+}
+
+// An unfinished download head (no commas) arriving in 10-byte pieces: cut off as malformed once it
+// is longer than any real head, instead of being searched again from its start on every read.
+TEST(CommandSplitterTest, AnUnfinishedHeadIsCutOffEarly) {
+    struct Head {
+        std::string bytes;
+        bool cutOff; // false: a name that may be long, searched once, ended by the line end
+    };
+    for (const Head& h : {Head{"~DG", true}, Head{"~DY", true}, Head{"\x1F\x1F\x70\x01\x02", true},
+                          Head{"IS12,'", false}, Head{"DT" + Bytes({1, 1}) + "'", false}}) {
+        const std::string& head = h.bytes;
+        SCOPED_TRACE(sim::EscapeBytes(head));
+        CommandSplitter splitter;
+        std::vector<Command> commands;
+        const std::string stream = head + std::string(80 << 10, 'A');
+        for (std::size_t at = 0; at < stream.size(); at += 10) {
+            auto some = splitter.Feed(std::string_view(stream).substr(at, 10));
+            commands.insert(commands.end(), some.begin(), some.end());
+        }
+        auto rest = splitter.Feed("\r\n^PI0\r\n");
+        commands.insert(commands.end(), rest.begin(), rest.end());
+        ASSERT_FALSE(commands.empty());
+        if (h.cutOff) {
+            EXPECT_TRUE(commands[0].malformed);
+            EXPECT_LE(commands[0].raw.size(), 1024u) << commands[0].name;
+        }
+        EXPECT_EQ(commands.back().name, "^PI");
+    }
 }
 
 TEST(CommandSplitterTest, AnEndlessLineIsCutAtTheLimit) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,7 @@ public:
     }
 
     bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
@@ -133,6 +135,131 @@ TEST(ProgramTest, StartsAnswersRecordsAndStopsCleanly) {
         const std::string log = ReadFile(commands);
         EXPECT_NE(log.find("extension ^PI ^PI0\\r\\n"), std::string::npos) << log;
     }
+}
+
+// Peak resident memory of a process, in KiB, from /proc.
+long PeakResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+bool UnderAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// Hostile clients that once grew the emulator without bound: a flood of tiny commands (the command
+// record), stored pictures with long names, and listings of them. Its memory stays that of a printer.
+TEST(ProgramTest, ResidentMemoryStaysBoundedUnderFloods) {
+    const std::string dir = ::testing::TempDir();
+    ProgramProcess program(
+        {"--listen", "127.0.0.1:0", "--family", "101", "--record-commands", dir + "/sim_flood_commands.txt"});
+    ASSERT_TRUE(program.Started());
+    const std::string first = program.FirstLine();
+    SimClient client(PortOf(first));
+    ASSERT_TRUE(client.Connected());
+    const auto sync = [&client] {
+        ASSERT_TRUE(client.Send("^PI0\r\n"));
+        ASSERT_EQ(client.ReadUntil("\r\n", 60000), "KR-D420\r\n");
+    };
+
+    std::string tiny;
+    for (int i = 0; i < (1 << 20); ++i) { // 3 MiB of one-letter commands
+        tiny += "V\r\n";
+    }
+    ASSERT_TRUE(client.Send(tiny));
+    sync();
+
+    const std::string data(200000, '\x55');
+    for (int i = 0; i < 200; ++i) { // 40 MB of pictures under 50 kB names
+        ASSERT_TRUE(client.Send("IS" + std::to_string(data.size()) + ",'" + std::string(50000, 'N') +
+                                std::to_string(i) + "'" + data));
+    }
+    sync();
+
+    std::string listings;
+    for (int i = 0; i < 300; ++i) {
+        listings += "II\r\n";
+    }
+    ASSERT_TRUE(client.Send(listings));
+    sync();
+
+    const long peak = PeakResidentKiB(program.Pid());
+    ASSERT_GT(peak, 0);
+    if (UnderAddressSanitizer()) {
+        GTEST_SKIP() << "resident memory under AddressSanitizer is its shadow and quarantine; peak " << peak
+                     << " KiB";
+    }
+    EXPECT_LT(peak, 128 * 1024) << "peak resident memory in KiB";
+}
+
+// Every label goes to --record-labels, also past the number the label list keeps, and copies are
+// counted past what an int holds.
+TEST(ProgramTest, EveryLabelIsWrittenToTheLabelRecord) {
+    const std::string dir = ::testing::TempDir();
+    const std::string labels = dir + "/sim_many_labels.txt";
+    ProgramProcess program({"--listen", "127.0.0.1:0", "--family", "1", "--record-labels", labels});
+    ASSERT_TRUE(program.Started());
+    {
+        SimClient client(PortOf(program.FirstLine()));
+        ASSERT_TRUE(client.Connected());
+        std::string stream;
+        for (int i = 0; i < 78000; ++i) {
+            stream += "P1\r\n";
+        }
+        for (int i = 0; i < 25000; ++i) {
+            stream += "P100000\r\n";
+        }
+        ASSERT_TRUE(client.Send(stream));
+        ASSERT_TRUE(client.Send("^PI0\r\n"));
+        ASSERT_EQ(client.ReadUntil("\r\n", 120000), "KR-T520\r\n");
+    }
+    EXPECT_EQ(program.StopWith(SIGTERM), 0);
+    std::ifstream in(labels);
+    std::string line;
+    long lines = 0;
+    long long copies = 0;
+    while (std::getline(in, line)) {
+        ++lines;
+        const auto x = line.find(" x");
+        ASSERT_NE(x, std::string::npos) << line;
+        copies += std::atoll(line.c_str() + x + 2);
+    }
+    EXPECT_EQ(lines, 103000);
+    EXPECT_EQ(copies, 78000LL + 25000LL * 100000LL);
+}
+
+// The records hold PINs and passwords as they arrived: only their owner may read them, also when
+// an older, readable file of the same name is overwritten.
+TEST(ProgramTest, RecordFilesAreTheOwnersOnly) {
+    const std::string dir = ::testing::TempDir();
+    const std::vector<std::string> paths = {dir + "/sim_mode_raw.bin", dir + "/sim_mode_commands.txt",
+                                            dir + "/sim_mode_labels.txt"};
+    std::ofstream(paths[0]) << "old";
+    ::chmod(paths[0].c_str(), 0644);
+    std::remove(paths[1].c_str());
+    ProgramProcess program({"--listen", "127.0.0.1:0", "--record", paths[0], "--record-commands", paths[1],
+                            "--record-labels", paths[2]});
+    ASSERT_TRUE(program.Started());
+    ASSERT_EQ(program.FirstLine().rfind("listening on", 0), 0u);
+    for (const std::string& path : paths) {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << path;
+    }
+    EXPECT_EQ(program.StopWith(SIGTERM), 0);
 }
 
 TEST(ProgramTest, RefusesBadOptionsWithUsage) {
@@ -191,7 +318,15 @@ TEST(ProgramOptionsTest, RejectsMalformedValues) {
                                                          {"--set", "status.cp=1"},
                                                          {"--fault", "delay:soon"},
                                                          {"--fault", "offline-after:"},
-                                                         {"--basic", "maybe"}};
+                                                         {"--basic", "maybe"},
+                                                         {"--set", "offset=-2147483648"},
+                                                         {"--set", "offset=1000"},
+                                                         {"--set", "dpi=0"},
+                                                         {"--set", "family=99999999999"},
+                                                         {"--set", "rfid.retries=11"},
+                                                         {"--set", "user.1=2147483647"},
+                                                         {"--set", "counter.0.0=-1"},
+                                                         {"--set", "text.-1=x"}};
     for (const auto& args : cases) {
         sim::ProgramOptions options;
         std::string error;

@@ -4,6 +4,7 @@
 
 #include "sim/CommandSplitter.h"
 #include "sim/Encoding.h"
+#include "sim/Responders.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -290,6 +291,72 @@ TEST(RespondTest, LabelsAreCountedWithTheirLines) {
     EXPECT_EQ(state.labels[3].lines.size(), 3u);
     EXPECT_EQ(state.LabelCount(), 7);
     EXPECT_EQ(state.counters[2][0], before + 7) << "a mobile printer counts its labels";
+}
+
+// "P100000" over and over: the count passes what an int holds and stays exact; the label list keeps
+// only the newest labels, dropped in batches, with its memory bounded.
+TEST(RespondTest, LabelCountAndListStayBoundedAndExact) {
+    sim::PrinterState state = sim::DefaultState(1);
+    std::string stream;
+    for (int i = 0; i < 1000; ++i) {
+        stream += "P100000\r\n";
+    }
+    sim::CommandSplitter splitter;
+    const auto commands = splitter.Feed(stream);
+    for (int round = 0; round < 30; ++round) { // 30 000 labels of 100 000 copies
+        for (const auto& command : commands) {
+            sim::Respond(state, command, Clock::now());
+        }
+    }
+    EXPECT_EQ(state.LabelCount(), 3000000000LL);
+    EXPECT_EQ(state.labelsMade, 30000u);
+
+    const std::string longLine = "T10,10,3,1,1,0,0,N,N,'" + std::string(5000, 'x') + "'\r\n";
+    Talk(state, longLine + "P1\r\n");
+    ASSERT_FALSE(state.labels.empty());
+    ASSERT_EQ(state.labels.back().lines.size(), 1u);
+    EXPECT_EQ(state.labels.back().lines[0].size(), sim::PrinterState::kMaxLabelLine);
+
+    for (int i = 0; i < 4; ++i) { // each one a label of 10 000 lines cut to 1 KiB, 10 MB
+        std::vector<std::string> lines(12000, std::string(2000, 'y'));
+        sim::detail::AddLabel(state, "listing", std::move(lines), 1);
+        ASSERT_LE(state.labelMemory, sim::PrinterState::kMaxLabelMemory);
+    }
+    EXPECT_LE(state.labels.size(), sim::PrinterState::kMaxLabelRecords);
+    EXPECT_EQ(state.labelsMade, 30005u);
+    EXPECT_EQ(state.labels.back().lines.size(), sim::PrinterState::kMaxLabelLines);
+}
+
+// Pictures, fonts and programs share one memory counted in bytes (names included): stores past it
+// are refused, erasing frees it again, and a listing of long names stays a bounded label.
+TEST(RespondTest, PictureFontAndProgramMemoryIsBounded) {
+    sim::PrinterState state = sim::DefaultState(101);
+    const std::string name(50000, 'N');
+    const std::string data(100000, '\x55');
+    std::string stream;
+    for (int i = 0; i < 100; ++i) {
+        stream += "IS" + std::to_string(data.size()) + ",'" + name + std::to_string(i) + "'" + data;
+    }
+    Talk(state, stream);
+    EXPECT_LE(state.storeUsed, sim::PrinterState::kStoreCapacity);
+    const std::size_t stored = state.pcxImages.size();
+    EXPECT_GT(stored, 10u);
+    EXPECT_LT(stored, 100u);
+
+    Talk(state, "XS'E:P.BAS'\r\n" + std::string(sim::PrinterState::kStoreCapacity, 'z') + "\r\nXE\r\n");
+    EXPECT_TRUE(state.basicPrograms["E:"].empty()) << "a program that does not fit is refused";
+
+    for (int i = 0; i < 100; ++i) {
+        Talk(state, "II\r\n");
+    }
+    EXPECT_LE(state.labelMemory, sim::PrinterState::kMaxLabelMemory);
+    EXPECT_EQ(state.labels.back().lines.size(), stored);
+
+    Talk(state, "ID'*'\r\n");
+    EXPECT_TRUE(state.pcxImages.empty());
+    EXPECT_EQ(state.storeUsed, 0u);
+    Talk(state, "XS'E:P.BAS'\r\n10 END\r\nXE\r\n");
+    EXPECT_EQ(state.basicPrograms["E:"].count("P.BAS"), 1u) << "freed memory takes programs again";
 }
 
 TEST(RespondTest, FieldsCanBeSetByName) {
