@@ -153,8 +153,8 @@ int RunSend(const Arguments& args) {
     marlinq::LabelModeWrap(false);
     if (written != static_cast<int>(bytes.size())) {
         Complain("sent " + std::to_string(written < 0 ? 0 : written) + " of " + std::to_string(bytes.size()) +
-                 " bytes");
-        return kExitFailed;
+                 " bytes; the link to the printer failed");
+        return kExitNoConnection;
     }
     std::cout << "sent " << written << " bytes\n";
     return kExitOk;
