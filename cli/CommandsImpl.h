@@ -21,6 +21,20 @@ int RunMerge(const Arguments& args);
 int RunTerminal(const Arguments& args);
 int RunCodes(const Arguments& args);
 
+// The output of a listing command: with --json one array of the rows' objects, else one line per row.
+class ListingText {
+public:
+    explicit ListingText(bool json) : m_json(json) {}
+    bool Json() const { return m_json; }
+    // A JSON object in JSON mode, else a text line without its line end.
+    void Add(const std::string& row);
+    std::string Text() const;
+
+private:
+    bool m_json;
+    std::string m_rows;
+};
+
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);
 

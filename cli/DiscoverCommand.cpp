@@ -23,26 +23,19 @@ int RunDiscover(const Arguments& args) {
         return kExitNoConnection;
     }
     scanner.Scan(flags);
-    const bool json = args.Has("--json");
-    std::string out = json ? "[" : "";
-    bool first = true;
+    ListingText out(args.Has("--json"));
     for (const kvx::FoundDevice& device : scanner.FoundDevices()) {
         if ((device.kind & flags) == 0)
             continue;
         const char* protocol = device.kind == kvx::kDiscoveryWired ? "wired" : "wireless";
-        if (json) {
-            out += first ? "\n" : ",\n";
-            out += "{\"address\":" + JsonString(device.Address()) + ",\"mac\":" + JsonString(device.Mac()) +
-                   ",\"protocol\":" + JsonString(protocol) + ",\"reply\":" + JsonString(device.prefix) +
-                   ",\"interface\":" + std::to_string(device.interfaceIndex) + "}";
-        } else {
-            out += device.Address() + "\t" + device.Mac() + "\t" + protocol + "\n";
-        }
-        first = false;
+        if (out.Json())
+            out.Add("{\"address\":" + JsonString(device.Address()) + ",\"mac\":" + JsonString(device.Mac()) +
+                    ",\"protocol\":" + JsonString(protocol) + ",\"reply\":" + JsonString(device.prefix) +
+                    ",\"interface\":" + std::to_string(device.interfaceIndex) + "}");
+        else
+            out.Add(device.Address() + "\t" + device.Mac() + "\t" + protocol);
     }
-    if (json)
-        out += first ? "]\n" : "\n]\n";
-    std::cout << out;
+    std::cout << out.Text();
     return kExitOk;
 }
 

@@ -10,6 +10,19 @@
 
 namespace cli {
 
+void ListingText::Add(const std::string& row) {
+    if (m_json)
+        m_rows += (m_rows.empty() ? "\n" : ",\n") + row;
+    else
+        m_rows += row + "\n";
+}
+
+std::string ListingText::Text() const {
+    if (!m_json)
+        return m_rows;
+    return m_rows.empty() ? "[]\n" : "[" + m_rows + "\n]\n";
+}
+
 std::string JsonString(const std::string& text) {
     return kvx::CKVXJson::Quote(text);
 }

@@ -45,30 +45,24 @@ int RunPorts(const Arguments& args) {
         kinds = kvx::kPortUsb | kvx::kPortSerial | kvx::kPortBluetooth | kvx::kPortParallel;
     }
     const std::vector<marlinq::ListedPort> ports = marlinq::ListPorts(kvx::CPortListMng::Instance(), kinds);
-    const bool json = args.Has("--json");
-    std::string out = json ? "[" : "";
-    bool first = true;
+    ListingText out(args.Has("--json"));
     for (const marlinq::ListedPort& p : ports) {
-        if (json) {
-            out += first ? "\n" : ",\n";
-            out += "{\"kind\":" + JsonString(WordOf(p.kind)) + ",\"name\":" + JsonString(p.name) +
-                   ",\"device\":" + JsonString(p.device) + ",\"vendorId\":" + JsonString(p.vendorId) +
-                   ",\"productId\":" + JsonString(p.productId) + ",\"serial\":" + JsonString(p.serial) +
-                   ",\"model\":" + JsonString(p.modelName) + "}";
-        } else {
-            out += std::string(WordOf(p.kind)) + "\t" + p.name;
-            for (const std::string* field : {&p.device, &p.modelName, &p.serial})
-                if (!field->empty())
-                    out += "\t" + *field;
-            if (!p.vendorId.empty())
-                out += "\t" + p.vendorId + ":" + p.productId;
-            out += "\n";
+        if (out.Json()) {
+            out.Add("{\"kind\":" + JsonString(WordOf(p.kind)) + ",\"name\":" + JsonString(p.name) +
+                    ",\"device\":" + JsonString(p.device) + ",\"vendorId\":" + JsonString(p.vendorId) +
+                    ",\"productId\":" + JsonString(p.productId) + ",\"serial\":" + JsonString(p.serial) +
+                    ",\"model\":" + JsonString(p.modelName) + "}");
+            continue;
         }
-        first = false;
+        std::string line = std::string(WordOf(p.kind)) + "\t" + p.name;
+        for (const std::string* field : {&p.device, &p.modelName, &p.serial})
+            if (!field->empty())
+                line += "\t" + *field;
+        if (!p.vendorId.empty())
+            line += "\t" + p.vendorId + ":" + p.productId;
+        out.Add(line);
     }
-    if (json)
-        out += first ? "]\n" : "\n]\n";
-    std::cout << out;
+    std::cout << out.Text();
     return kExitOk;
 }
 
