@@ -8,6 +8,7 @@ packages=(
   rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth iproute2
   fonts-wqy-zenhei
   libcups2-dev cups
+  libpng-dev libjpeg62-turbo-dev libtiff-dev libgif-dev imagemagick lame lprint
   clang-14 clang libclang-rt-14-dev
 )
 
