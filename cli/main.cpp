@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         return cli::RunSettings(args);
     if (args.command == "info")
         return cli::RunInfo(args);
+    if (args.command == "calibrate")
+        return cli::RunCalibrate(args);
     if (args.command == "ports")
         return cli::RunPorts(args);
     if (args.command == "discover")

@@ -539,6 +539,16 @@ Code range :</source>
         <comment>364</comment>
         <translation>文件合并完成。</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>传感器数据读取失败！</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>请选择传感级别。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>检查传感器值</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>标签长度</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>传感类型</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>传感级别</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>保存校准</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>取消校准</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>间隙中间值</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>间隙数</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>标签长度必须为 1 至 999 mm。</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>精细校准</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>细分级别</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>手动校准</translation>
     </message>
 </context>
 </TS>

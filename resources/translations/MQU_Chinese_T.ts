@@ -539,6 +539,16 @@ Code range :</source>
         <comment>364</comment>
         <translation>檔案合併完成。</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>感測器資料讀取失敗！</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>請選擇感測等級。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>檢查感測器值</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>標籤長度</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>感測類型</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>感測等級</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>儲存校正</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>取消校正</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>間隙中間值</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>間隙數</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>標籤長度必須為 1 至 999 mm。</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>精細校正</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>細分等級</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>手動校正</translation>
     </message>
 </context>
 </TS>

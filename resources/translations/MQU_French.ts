@@ -539,6 +539,16 @@ Plage de codes :</translation>
         <comment>364</comment>
         <translation>La fusion des fichiers est terminée.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>Échec de lecture des données du capteur !</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Sélectionnez le niveau de détection.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Vérifier la valeur du capteur</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Longueur d'étiquette</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Type de détection</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Niveau de détection</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Enregistrer l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Annuler l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Valeur médiane d'espace</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Nombre d'espaces</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>La longueur d'étiquette doit être de 1 à 999 mm.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Étalonnage fin</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Niveau détaillé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Étalonnage manuel</translation>
     </message>
 </context>
 </TS>

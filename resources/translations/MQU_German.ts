@@ -539,6 +539,16 @@ Codebereich :</translation>
         <comment>364</comment>
         <translation>Das Zusammenführen der Dateien ist abgeschlossen.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>Sensordaten konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Bitte die Sensorstufe wählen.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1349,6 +1359,58 @@ wählen</translation>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation>81 bis EE, FA bis FC</translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Sensorwerte prüfen</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Etikettenlänge</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Sensortyp</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Sensorstufe</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Kalibrierung speichern</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Kalibrierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Mittlerer Lückenwert</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Lückenanzahl</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>Die Etikettenlänge muss 1 bis 999 mm betragen.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Kalibrierung fein</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Feinstufe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Manuelle Kalibrierung</translation>
     </message>
 </context>
 </TS>

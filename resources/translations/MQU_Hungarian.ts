@@ -539,6 +539,16 @@ Kódtartomány :</translation>
         <comment>364</comment>
         <translation>A fájlok egyesítése befejeződött.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>Az érzékelőadatok olvasása sikertelen!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Válassza ki az érzékelési szintet.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Érzékelőérték ellenőrzése</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Címkehossz</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Érzékelés típusa</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Érzékelési szint</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Kalibráció mentése</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Kalibráció megszakítása</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Középső résérték</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Rések száma</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>A címkehossz 1 és 999 mm között lehet.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Finomkalibráció</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Részletes szint</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Kézi kalibráció</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,16 @@ Intervallo codici :</translation>
         <comment>364</comment>
         <translation>L'unione dei file è completata.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>Lettura dei dati del sensore non riuscita!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Selezionare il livello di rilevamento.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Verifica valore sensore</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Lunghezza etichetta</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Tipo di rilevamento</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Livello di rilevamento</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Salva calibrazione</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Annulla calibrazione</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Valore medio dello spazio</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Numero di spazi</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>La lunghezza dell'etichetta deve essere da 1 a 999 mm.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Calibrazione fine</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Livello dettagliato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Calibrazione manuale</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,16 @@ Code range :</source>
         <comment>364</comment>
         <translation>ファイルの結合が完了しました。</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>センサーデータの読み取りに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>センサーレベルを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>センサー値確認</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>ラベル長</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>センサー種類</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>センサーレベル</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>キャリブレーション保存</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>キャリブレーション取消</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>ギャップ中間値</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>ギャップ数</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>ラベル長は1～999 mmで入力してください。</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>詳細キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>詳細レベル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>手動キャリブレーション</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,16 @@ Code range :</source>
         <comment>364</comment>
         <translation>파일 병합이 완료되었습니다.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>센서 데이터 읽기 실패!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>센서 레벨을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>센서 값 확인</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>라벨 길이</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>센서 유형</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>센서 레벨</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>캘리브레이션 저장</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>캘리브레이션 취소</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>갭 중간값</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>갭 개수</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>라벨 길이는 1~999 mm이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>상세 캘리브레이션</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>상세 레벨</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>수동 캘리브레이션</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,16 @@ Zakres kodów :</translation>
         <comment>364</comment>
         <translation>Scalanie plików zakończone.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>Błąd odczytu danych czujnika!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Wybierz poziom czujnika.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Sprawdź wartość czujnika</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Długość etykiety</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Typ czujnika</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Poziom czujnika</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Zapisz kalibrację</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Anuluj kalibrację</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Środkowa wartość przerwy</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Liczba przerw</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>Długość etykiety musi wynosić od 1 do 999 mm.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Kalibracja dokładna</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Poziom szczegółowy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Kalibracja ręczna</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,16 @@ Code range :</source>
         <comment>364</comment>
         <translation>Объединение файлов завершено.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>Ошибка чтения данных датчика!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Выберите уровень датчика.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Проверить значение датчика</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Длина этикетки</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Уровень датчика</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Сохранить калибровку</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Отменить калибровку</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Среднее значение зазора</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Число зазоров</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>Длина этикетки должна быть от 1 до 999 мм.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Точная калибровка</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Точный уровень</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Ручная калибровка</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,16 @@ Rango de códigos :</translation>
         <comment>364</comment>
         <translation>La combinación de archivos ha finalizado.</translation>
     </message>
+    <message>
+        <source>Sensing Data Read Fail!</source>
+        <comment>5501</comment>
+        <translation>¡Error al leer los datos del sensor!</translation>
+    </message>
+    <message>
+        <source>Select the Sensing Level.</source>
+        <comment>5502</comment>
+        <translation>Seleccione el nivel de detección.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1347,6 +1357,58 @@ folder</source>
     <message>
         <source>81 to EE, FA to FC</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Sensing Value</source>
+        <translation>Comprobar valor del sensor</translation>
+    </message>
+    <message>
+        <source>Label Length</source>
+        <translation>Longitud de etiqueta</translation>
+    </message>
+    <message>
+        <source>Sensing Type</source>
+        <translation>Tipo de detección</translation>
+    </message>
+    <message>
+        <source>Sensing Level</source>
+        <translation>Nivel de detección</translation>
+    </message>
+    <message>
+        <source>Save Calibration</source>
+        <translation>Guardar calibración</translation>
+    </message>
+    <message>
+        <source>Cancel Calibration</source>
+        <translation>Cancelar calibración</translation>
+    </message>
+    <message>
+        <source>Middle Gap Value</source>
+        <translation>Valor medio de espacio</translation>
+    </message>
+    <message>
+        <source>Gap Count</source>
+        <translation>Número de espacios</translation>
+    </message>
+    <message>
+        <source>Label Length must be 1 to 999 mm.</source>
+        <translation>La longitud de etiqueta debe ser de 1 a 999 mm.</translation>
+    </message>
+    <message>
+        <source>Calibration Extra</source>
+        <translation>Calibración fina</translation>
+    </message>
+    <message>
+        <source>Detail Level</source>
+        <translation>Nivel detallado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Manual Calibration</source>
+        <translation>Calibración manual</translation>
     </message>
 </context>
 </TS>
