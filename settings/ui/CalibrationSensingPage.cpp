@@ -86,7 +86,7 @@ CCalibration_2::CCalibration_2(QWidget* parent) : QWidget(parent) {
     m_middle = new QLineEdit(this);
     m_middle->setObjectName(QStringLiteral("middleGapValue"));
     m_middle->setReadOnly(true);
-    m_middle->setMaximumWidth(80);
+    m_middle->setFixedWidth(80);
     m_gapCount = new QComboBox(this);
     m_gapCount->setObjectName(QStringLiteral("gapCount"));
     for (int n = marlinq::kMinGapCount; n <= marlinq::kMaxGapCount; ++n)

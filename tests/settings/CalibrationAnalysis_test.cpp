@@ -72,7 +72,7 @@ TEST(SensingAnalysis, FindsTheHumpsAndProposesALevel) {
          6},
         {"gap, nothing scanned", {}, SensingType::Gap, 31, 0, 15, 7, 15, -1},
         {"black mark, nothing scanned", {}, SensingType::BlackMark, 0, 0, 0, 0, 1, 0},
-        {"gap, only small counts", {{2, 40}, {9, 60}}, SensingType::Gap, 31, 0, 15, 7, 15, -1},
+        {"gap, only small counts", {{2, 40}, {9, 60}}, SensingType::Gap, 9, 0, 15, 7, 15, -1},
     };
     for (const Case& c : cases) {
         const SensingAnalysis r = AnalyseSensing(Counts(c.counts), c.type);

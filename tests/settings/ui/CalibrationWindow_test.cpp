@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,9 +96,11 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name)));
         // Nothing is cut: every button is at least as wide as its text wants.
-        for (QPushButton* b : window->findChildren<QPushButton*>())
-            if (b->isVisible())
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
                 EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            }
+        }
     }
 
     PromptRecorder prompts;
@@ -211,6 +214,23 @@ TEST_F(CalibrationWindowTest, ShortReplyAndBadLengthAreTold) {
     EXPECT_EQ(uiPrompts.texts[0], "Label Length must be 1 to 999 mm.");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(printer->Received().size(), received);
+}
+
+TEST_F(CalibrationWindowTest, SpeaksTheLanguageOfThePack) {
+    QTranslator pack;
+    ASSERT_TRUE(
+        pack.load(QDir(QStringLiteral(MARLINQ_BINARY_DIR "/app/ui/MultiLang")).filePath("MQU_German.qm")));
+    QCoreApplication::installTranslator(&pack);
+    {
+        CCalibrationTabDialog window;
+        window.show();
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Manuelle Kalibrierung"));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("checkButton"))->text(),
+                  QString::fromUtf8("Sensorwerte prüfen"));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("closeButton"))->text(), "SCHLIESSEN");
+        Render(&window, QStringLiteral("calibration_German.png"));
+    }
+    QCoreApplication::removeTranslator(&pack);
 }
 
 } // namespace
