@@ -92,8 +92,9 @@ const std::vector<CommandSpec>& Commands() {
          "Calibrates the media sensor as the calibration window does. scan has the printer scan MM of\n"
          "media (1 to 999, default 150) for gaps (G, default) or black marks (B) and prints the 32 counts,\n"
          "the humps L and H, b, the proposed level m, the level buttons enabled and the Middle Gap Value\n"
-         "(--json: one object with counts, L, H, b, m, enabledLevels, middleGapValue). save stores the\n"
-         "threshold V with the gap count N (4 to 10); cancel abandons the calibration in the printer.\n",
+         "(--json: one object with counts, L, H, b, m, enabledLevels, middleGapValue, binWidth, and\n"
+         "detailLevels, the seven finer levels, when the humps lie one to three bins apart). save stores\n"
+         "the threshold V with the gap count N (4 to 10); cancel abandons the calibration in the printer.\n",
          {"--length", "--type", "--value", "--gaps"},
          {"--json"},
          1,
