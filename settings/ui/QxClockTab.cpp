@@ -28,6 +28,7 @@ UserSetting_QX_TimeTab::UserSetting_QX_TimeTab(QWidget* parent) : QWidget(parent
     m_date = new QDateEdit(now.date(), this);
     m_date->setObjectName(QStringLiteral("datePicker"));
     m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_date->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
     m_time = new QTimeEdit(now.time(), this);
     m_time->setObjectName(QStringLiteral("timePicker"));
