@@ -186,7 +186,7 @@ TEST_F(QxToolWindowsTest, QualityWindowShowsTheChosenLabel) {
     EXPECT_TRUE(fake.ScriptDone());
 
     Find<QComboBox>(&dialog, "count")->setCurrentIndex(0); // 12 labels over 6 speeds
-    identifier->setCurrentIndex(7); // "AH": the second label of the fourth speed
+    identifier->setCurrentIndex(7);                        // "AH": the second label of the fourth speed
     EXPECT_EQ(Find<QLineEdit>(&dialog, "darknessText")->text(), "17");
     Find<QRadioButton>(&dialog, "manual")->click();
     EXPECT_EQ(identifier->count(), 0);
