@@ -60,7 +60,7 @@ const std::vector<CommandSpec>& Commands() {
          1,
          true},
         {"settings",
-         "settings get|set PAGE [KEY=VALUE...] [--json] [--unit dots|inch|mm] [--yes]",
+         "settings get|set PAGE [KEY=VALUE...] [--json] [--unit dots|inch|mm] [--yes] [--dongle]",
          "Reads (get) or writes (set) one page of the printer's stored settings; set writes only the named\n"
          "settings. PAGE is basic, advanced, emulation, power or language. --unit chooses how get shows\n"
          "lengths; --json prints one JSON object. Wrong keys or values are refused before anything is sent.\n"
@@ -72,9 +72,14 @@ const std::vector<CommandSpec>& Commands() {
          "  emulation  emulation=receipt|label (receipt needs --yes)\n"
          "  power      poweroff=disable|enable poweroff.time=1-90 (min) powersave=disable|enable\n"
          "             powersave.time=10-255 (s)\n"
-         "  language   codepage=INDEX ics=INDEX lock=0|1 (QX printers)\n",
+         "  language   codepage=INDEX ics=INDEX lock=0|1 (QX printers)\n"
+         "  interface  baud=9600|14400|19200|28800|38400|57600|115200 data=8|7 parity=none|even|odd\n"
+         "             stop=1|2 protocol=software|hardware; with a Bluetooth module: name=TEXT (printable\n"
+         "             ASCII) pin=LETTERS-AND-DIGITS encryption=disable|enable mode=1|2|3\n"
+         "             pairing=pin|ssp|ssp-numeric|ssp-passkey role=classic|ble; --dongle: the values of a\n"
+         "             USB Bluetooth dongle. Values not named keep what the printer has.\n",
          {"--unit"},
-         {"--json", "--yes"},
+         {"--json", "--yes", "--dongle"},
          2,
          64,
          true},
@@ -177,6 +182,49 @@ const std::vector<CommandSpec>& Commands() {
          {"--all", "--qx", "--vector"},
          2,
          2,
+         true},
+        // The QX clock, sound clips, print quality and maintenance.
+        {"clock",
+         "clock set [now|YYYY-MM-DDTHH:MM:SS]",
+         "Sets the printer's real-time clock to the computer's local time (now, the default) or to the\n"
+         "given date and time, and has the printer keep it.\n",
+         {},
+         {},
+         1,
+         2,
+         true},
+        {"sound",
+         "sound download FILE --category 1..4 | sound restore --category 1..4",
+         "Stores an MP3 clip (less than 2 MB) in the printer for an alarm: 1 Cover Open, 2 Paper Empty,\n"
+         "3 TPH Overheat, 4 Auto Cutter Error; restore stores the program's built-in clip of that alarm.\n"
+         "Waits until the printer has stored the clip (up to about a minute); a progress line shows on a\n"
+         "terminal.\n",
+         {"--category"},
+         {},
+         1,
+         2,
+         true},
+        {"quality",
+         "quality print --count N | --speed S --darkness D;\n"
+         "    quality set --id AF --count N | --speed S --darkness D [--save FILE.zpl]",
+         "print: prints a grid of N sample labels (12, 18, 24, 30 or 36) over the printer's speeds and a\n"
+         "range of darkness values, each marked with an identifier (AA, AB, ...), or one label of the given\n"
+         "speed and darkness (0-30). set: stores the speed and darkness of label --id of the grid of\n"
+         "--count labels, or the given ones; --save also writes the commands to FILE (UTF-16).\n",
+         {"--count", "--speed", "--darkness", "--id", "--save"},
+         {},
+         1,
+         1,
+         true},
+        {"maintenance",
+         "maintenance config|objects|calibrate|factory-reset|diag-enter|diag-exit",
+         "Prints the configuration label or the object list, calibrates the media, resets the printer's\n"
+         "settings to the factory values, or enters or leaves the diagnostics mode (not on Ethernet).\n"
+         "Nothing asks for confirmation.\n",
+         {},
+         {},
+         1,
+         1,
          true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",

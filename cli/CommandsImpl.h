@@ -21,6 +21,11 @@ int RunTransfer(const Arguments& args);
 int RunMerge(const Arguments& args);
 int RunTerminal(const Arguments& args);
 int RunCodes(const Arguments& args);
+// The QX clock, sound clips, print quality and maintenance commands.
+int RunClock(const Arguments& args);
+int RunSound(const Arguments& args);
+int RunQuality(const Arguments& args);
+int RunMaintenance(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

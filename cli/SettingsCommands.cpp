@@ -13,6 +13,7 @@ marlinq::SettingsCliOptions SettingsOptions(const Arguments& args) {
     options.json = args.Has("--json");
     options.yes = args.Has("--yes");
     options.unit = args.Value("--unit", "dots");
+    options.dongle = args.Has("--dongle");
     return options;
 }
 

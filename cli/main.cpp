@@ -63,5 +63,13 @@ int main(int argc, char** argv) {
         return cli::RunTerminal(args);
     if (args.command == "codes")
         return cli::RunCodes(args);
+    if (args.command == "clock")
+        return cli::RunClock(args);
+    if (args.command == "sound")
+        return cli::RunSound(args);
+    if (args.command == "quality")
+        return cli::RunQuality(args);
+    if (args.command == "maintenance")
+        return cli::RunMaintenance(args);
     return cli::RunCatalogue(args);
 }

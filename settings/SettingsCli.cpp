@@ -9,6 +9,7 @@
 #include "settings/QxPowerPage.h"
 #include "settings/QxSettingCommands.h"
 #include "settings/QxSettingExchange.h"
+#include "settings/SettingsCliInterface.h"
 #include "settings/SettingsCliValues.h"
 
 #include <cstdio>
@@ -35,7 +36,7 @@ const LengthKey kLengthKeys[] = {{"width", QxBasicPage::Width},
                                  {"tearoff", QxBasicPage::TearOff},
                                  {"offset", QxBasicPage::PrintOffset}};
 
-const char* const kPages[] = {"basic", "advanced", "emulation", "power", "language"};
+const char* const kPages[] = {"basic", "advanced", "emulation", "power", "language", "interface"};
 
 bool KnownPage(const std::string& page) {
     for (const char* p : kPages)
@@ -148,6 +149,8 @@ bool CheckOther(const std::string& page, const std::string& key, const std::stri
             error = "powersave.time takes 10 to 255 seconds";
             return false;
         }
+    } else if (page == "interface") {
+        return cli_interface::CheckSetting(key, value, options, error);
     } else if (page == "language") {
         if (key == "codepage" || key == "ics") {
             if (ParseIntIn(value, 0, 255, v))
@@ -176,7 +179,7 @@ int CheckSettingsCommand(const std::vector<std::string>& words, const SettingsCl
     }
     const std::string& page = words[1];
     if (!KnownPage(page)) {
-        error = "no page \"" + page + "\" (basic, advanced, emulation, power, language)";
+        error = "no page \"" + page + "\" (basic, advanced, emulation, power, language, interface)";
         return kUsage;
     }
     if (options.unit != "dots" && options.unit != "inch" && options.unit != "mm") {

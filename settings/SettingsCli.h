@@ -13,9 +13,11 @@ struct SettingsCliOptions {
     bool json = false;
     bool yes = false;          // answers the emulation page's question
     std::string unit = "dots"; // how "settings get basic" shows lengths: dots, inch or mm
+    bool dongle = false;       // the interface page's Bluetooth values are those of a USB dongle
 };
 
-// "get PAGE" or "set PAGE KEY=VALUE..." with PAGE one of basic, advanced, emulation, power, language.
+// "get PAGE" or "set PAGE KEY=VALUE..." with PAGE one of basic, advanced, emulation, power, language,
+// interface.
 // Checks what can be checked before the printer is known: the page, the keys and the form of values.
 int CheckSettingsCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
                          std::string& error);

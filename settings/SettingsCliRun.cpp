@@ -11,6 +11,7 @@
 #include "settings/QxSettingExchange.h"
 #include "settings/SettingLimits.h"
 #include "settings/SettingsCli.h"
+#include "settings/SettingsCliInterface.h"
 #include "settings/SettingsCliValues.h"
 
 #include <cstdio>
@@ -375,6 +376,8 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
             return GetEmulation(options, out);
         if (page == "power")
             return GetPower(options, out);
+        if (page == "interface")
+            return cli_interface::Get(options, out, error);
         return GetLanguage(options, out);
     }
     Assignments assignments;
@@ -387,6 +390,8 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
         return SetEmulation(assignments, options, out);
     if (page == "power")
         return SetPower(assignments, error);
+    if (page == "interface")
+        return cli_interface::Set(assignments, options, error);
     return SetLanguage(assignments, error);
 }
 

@@ -1410,5 +1410,205 @@ folder</source>
         <source>Manual Calibration</source>
         <translation>Étalonnage manuel</translation>
     </message>
+    <message>
+        <source>Serial Communication Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Communication Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Dongle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac Address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN Code :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Real Time Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Real Time Clock To Computers Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Real Time Clock To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS(Text to Speech)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to get last file path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print sample labels and choose print Speed and Darkness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually select Speed and Darkness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save settings to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Sample label(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of labels to print :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkness :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 inch/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter diagnostics mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit diagnostics mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not supported on Ethernet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

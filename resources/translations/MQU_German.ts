@@ -1412,5 +1412,205 @@ wählen</translation>
         <source>Manual Calibration</source>
         <translation>Manuelle Kalibrierung</translation>
     </message>
+    <message>
+        <source>Serial Communication Setting</source>
+        <translation>Einstellung der seriellen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Baudrate :</source>
+        <translation>Baudrate :</translation>
+    </message>
+    <message>
+        <source>Data Length :</source>
+        <translation>Datenlänge :</translation>
+    </message>
+    <message>
+        <source>Parity :</source>
+        <translation>Parität :</translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation>Stoppbit :</translation>
+    </message>
+    <message>
+        <source>Protocol mode :</source>
+        <translation>Protokoll :</translation>
+    </message>
+    <message>
+        <source>Bluetooth Communication Setting</source>
+        <translation>Bluetooth-Einstellung</translation>
+    </message>
+    <message>
+        <source>USB Dongle Type</source>
+        <translation>USB-Dongle</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <translation>Modus 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Modus 2</translation>
+    </message>
+    <message>
+        <source>Mode 3</source>
+        <translation>Modus 3</translation>
+    </message>
+    <message>
+        <source>Mac Address :</source>
+        <translation>MAC-Adresse :</translation>
+    </message>
+    <message>
+        <source>Device Name :</source>
+        <translation>Gerätename :</translation>
+    </message>
+    <message>
+        <source>Encryption :</source>
+        <translation>Verschlüsselung :</translation>
+    </message>
+    <message>
+        <source>Connection Mode :</source>
+        <translation>Verbindungsmodus :</translation>
+    </message>
+    <message>
+        <source>Role Mode :</source>
+        <translation>Rolle :</translation>
+    </message>
+    <message>
+        <source>Pairing Mode :</source>
+        <translation>Kopplungsmodus :</translation>
+    </message>
+    <message>
+        <source>PIN Code :</source>
+        <translation>PIN-Code :</translation>
+    </message>
+    <message>
+        <source>Default Setting</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Set Real Time Clock</source>
+        <translation>Echtzeituhr stellen</translation>
+    </message>
+    <message>
+        <source>Set Real Time Clock To Computers Clock</source>
+        <translation>Echtzeituhr auf die Uhr des Computers stellen</translation>
+    </message>
+    <message>
+        <source>Set Real Time Clock To:</source>
+        <translation>Echtzeituhr stellen auf:</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>File Path :</source>
+        <translation>Dateipfad :</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Dateiname :</translation>
+    </message>
+    <message>
+        <source>File Size :</source>
+        <translation>Dateigröße :</translation>
+    </message>
+    <message>
+        <source>Category :</source>
+        <translation>Kategorie :</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>TTS(Text to Speech)</source>
+        <translation>Text in Sprache</translation>
+    </message>
+    <message>
+        <source>Fail to get last file path.</source>
+        <translation>Der Pfad der letzten Datei ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Print sample labels and choose print Speed and Darkness</source>
+        <translation>Musteretiketten drucken und Geschwindigkeit und Schwärzung wählen</translation>
+    </message>
+    <message>
+        <source>Manually select Speed and Darkness</source>
+        <translation>Geschwindigkeit und Schwärzung selbst wählen</translation>
+    </message>
+    <message>
+        <source>Save settings to File</source>
+        <translation>Einstellungen in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Print Sample label(s)</source>
+        <translation>Musteretikett(en) drucken</translation>
+    </message>
+    <message>
+        <source>Number of labels to print :</source>
+        <translation>Anzahl der Etiketten :</translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <translation>Geschwindigkeit :</translation>
+    </message>
+    <message>
+        <source>Darkness :</source>
+        <translation>Schwärzung :</translation>
+    </message>
+    <message>
+        <source>Label Identifier</source>
+        <translation>Etikettenkennung</translation>
+    </message>
+    <message>
+        <source>%1 inch/s</source>
+        <translation>%1 Zoll/s</translation>
+    </message>
+    <message>
+        <source>Printer Tools</source>
+        <translation>Druckerwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Object list</source>
+        <translation>Objektliste</translation>
+    </message>
+    <message>
+        <source>Calibrate media</source>
+        <translation>Medium kalibrieren</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Enter diagnostics mode</source>
+        <translation>Diagnosemodus starten</translation>
+    </message>
+    <message>
+        <source>Exit diagnostics mode</source>
+        <translation>Diagnosemodus beenden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Not supported on Ethernet connection.</source>
+        <translation>Über Ethernet nicht unterstützt.</translation>
+    </message>
 </context>
 </TS>

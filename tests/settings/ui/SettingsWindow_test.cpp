@@ -40,11 +40,18 @@ TEST_F(SettingsWindowTest, ListsThePagesOfThePrinter) {
         int hasClock, hasMp3;
         QStringList titles;
     };
-    // Interface, Real-Time Clock and MP3 Download come with their own pages; until then they are left out.
     const Case cases[] = {
-        {101, u"KR-D420", 1, 0, {"Basic", "Advanced", "Language", "Others"}},
-        {101, u"KR-M710_LABEL", 0, 1, {"Basic", "Advanced", "Language", "Power", "Emulation", "Others"}},
-        {201, u"KR-M420", 1, 0, {"Basic", "Advanced", "Language", "Power", "Others"}},
+        {101, u"KR-D420", 1, 0, {"Interface", "Basic", "Advanced", "Real-Time Clock", "Language", "Others"}},
+        {101,
+         u"KR-M710_LABEL",
+         0,
+         1,
+         {"Interface", "Basic", "Advanced", "Language", "Power", "MP3 Download", "Emulation", "Others"}},
+        {201,
+         u"KR-M420",
+         1,
+         0,
+         {"Interface", "Basic", "Advanced", "Real-Time Clock", "Language", "Power", "Others"}},
         {1, u"KR-T420", 1, 0, {"Language", "Printer Info"}},
     };
     for (const Case& c : cases) {
