@@ -20,6 +20,10 @@ int RunTransfer(const Arguments& args);
 int RunMerge(const Arguments& args);
 int RunTerminal(const Arguments& args);
 int RunCodes(const Arguments& args);
+// Pictures to printer graphics, the graphic storage and the TAGO image store.
+int RunImage(const Arguments& args);
+int RunStorage(const Arguments& args);
+int RunPcx(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

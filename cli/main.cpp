@@ -61,5 +61,11 @@ int main(int argc, char** argv) {
         return cli::RunTerminal(args);
     if (args.command == "codes")
         return cli::RunCodes(args);
+    if (args.command == "image")
+        return cli::RunImage(args);
+    if (args.command == "storage")
+        return cli::RunStorage(args);
+    if (args.command == "pcx")
+        return cli::RunPcx(args);
     return cli::RunCatalogue(args);
 }
