@@ -108,7 +108,7 @@ int Prepare(const Arguments& args, Conversion& c) {
         return kExitUsage;
     const std::string& path = args.positional[1];
     bool limited = false;
-    if (!c.converter.Load(path, limited)) {
+    if (!c.converter.Open(path, limited)) {
         Complain("not a picture that can be read: " + path);
         return kExitUsage;
     }
@@ -119,9 +119,9 @@ int Prepare(const Arguments& args, Conversion& c) {
     conv.rotation = rotation;
     conv.dither = dither;
     if (width)
-        conv.TypeWidth(width);
+        conv.TypeWidth(width, false);
     if (height && !(width && conv.keepAspect))
-        conv.TypeHeight(height);
+        conv.TypeHeight(height, false);
     conv.Convert();
     return kExitOk;
 }

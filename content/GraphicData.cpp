@@ -5,6 +5,7 @@
 #include "settings/PrinterInfo.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <tuple>
@@ -22,7 +23,17 @@ std::string GrfData(const platform::MonoImage& image, std::string_view drive, st
     const std::uint64_t total = static_cast<std::uint64_t>(rowBytes) * image.height;
     std::string out = "~DG" + std::string(drive) + std::string(name) + ".GRF," + std::to_string(total) + "," +
                       std::to_string(rowBytes) + ",";
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::string_view kEnd = "^XA\r\n^XZ\r\n";
+    out.reserve(out.size() + total * 2 + kEnd.size());
+    // Two digits per byte from one table, so the text of a large picture is one pass of copies.
+    static const auto kPairs = [] {
+        std::array<char, 512> pairs{};
+        for (int v = 0; v < 256; ++v) {
+            pairs[2 * v] = "0123456789ABCDEF"[v >> 4];
+            pairs[2 * v + 1] = "0123456789ABCDEF"[v & 15];
+        }
+        return pairs;
+    }();
     const std::size_t start = out.size();
     out.resize(start + total * 2, '0');
     char* hex = out.data() + start;
@@ -30,12 +41,13 @@ std::string GrfData(const platform::MonoImage& image, std::string_view drive, st
         const std::uint8_t* row = image.bits.data() + static_cast<std::size_t>(y) * image.stride;
         // The unused bits of the last byte are clear in the picture and the padding stays "00".
         for (int i = 0; i < image.stride; ++i) {
-            hex[2 * i] = kHex[row[i] >> 4];
-            hex[2 * i + 1] = kHex[row[i] & 0x0F];
+            hex[2 * i] = kPairs[2 * row[i]];
+            hex[2 * i + 1] = kPairs[2 * row[i] + 1];
         }
         hex += 2 * rowBytes;
     }
-    return out + "^XA\r\n^XZ\r\n";
+    out += kEnd;
+    return out;
 }
 
 int PngStoredWidth(int width) {

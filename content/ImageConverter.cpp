@@ -21,6 +21,13 @@ int Side(long long value) {
 } // namespace
 
 bool ImageConverter::Load(const std::string& path, bool& limited) {
+    if (!Open(path, limited))
+        return false;
+    Convert();
+    return true;
+}
+
+bool ImageConverter::Open(const std::string& path, bool& limited) {
     std::optional<platform::Image> image = platform::LoadImageFile(path);
     limited = false;
     if (!image)
@@ -38,7 +45,7 @@ bool ImageConverter::Load(const std::string& path, bool& limited) {
     widthRatio = static_cast<double>(width) / height;
     rotation = 0;
     dither = platform::DitherMethod::None;
-    Convert();
+    converted = {};
     return true;
 }
 
@@ -53,18 +60,20 @@ void ImageConverter::Convert() {
                          : platform::Dither(before, dither);
 }
 
-void ImageConverter::TypeWidth(int value) {
+void ImageConverter::TypeWidth(int value, bool convert) {
     width = Side(value);
     if (keepAspect)
         height = Side(static_cast<long long>(width * (rotation % 180 ? widthRatio : heightRatio)));
-    Convert();
+    if (convert)
+        Convert();
 }
 
-void ImageConverter::TypeHeight(int value) {
+void ImageConverter::TypeHeight(int value, bool convert) {
     height = Side(value);
     if (keepAspect)
         width = Side(static_cast<long long>(height * (rotation % 180 ? heightRatio : widthRatio)));
-    Convert();
+    if (convert)
+        Convert();
 }
 
 void ImageConverter::TakeRatios() {

@@ -28,11 +28,14 @@ public:
     // Decodes the file by its extension and converts it plainly. False (nothing changed) when it is
     // not a picture; `limited` when a side was over 2496 dots and was cut (message 322).
     bool Load(const std::string& path, bool& limited);
+    // The same without the first conversion, for a caller that sets its choices and converts once.
+    bool Open(const std::string& path, bool& limited);
     // Converts afresh from the source with the current choices.
     void Convert();
     // A typed size: limited to 1 .. 2496; with the aspect kept the other side follows.
-    void TypeWidth(int value);
-    void TypeHeight(int value);
+    // `convert` false leaves the conversion to the caller (several choices set at once).
+    void TypeWidth(int value, bool convert = true);
+    void TypeHeight(int value, bool convert = true);
     // Retakes the two ratios from the current fields (ticking "Keep aspect ratio").
     void TakeRatios();
     bool Loaded() const { return !source.Empty(); }

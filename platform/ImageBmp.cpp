@@ -99,6 +99,11 @@ std::optional<Image> DecodeBmp(std::span<const std::uint8_t> b) {
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = b.data() + dataOffset + stride * (topDown ? y : image.height - 1 - y);
         std::uint8_t* out = image.Row(y);
+        if (bpp == 24) {
+            for (int x = 0; x < image.width; ++x, out += 3)
+                out[0] = row[x * 3 + 2], out[1] = row[x * 3 + 1], out[2] = row[x * 3];
+            continue;
+        }
         for (int x = 0; x < image.width; ++x, out += 3) {
             if (bpp <= 8) {
                 const std::size_t bit = static_cast<std::size_t>(x) * bpp;

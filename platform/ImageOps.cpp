@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -69,18 +72,24 @@ std::optional<Image> LoadImageFile(const std::string& path) {
     const ImageFormat format = FormatForPath(path);
     if (format == ImageFormat::Unknown)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<unsigned long long>(size) > kMaxImageFileBytes)
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+        static_cast<unsigned long long>(info.st_size) > kMaxImageFileBytes) {
+        ::close(fd);
         return std::nullopt;
-    in.seekg(0);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    }
+    // Mapped rather than read: a large picture is decoded straight from the page cache.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED)
         return std::nullopt;
-    return DecodeImage(bytes, format);
+    std::optional<Image> image = DecodeImage({static_cast<const std::uint8_t*>(map), size}, format);
+    ::munmap(map, size);
+    return image;
 }
 
 Image ResampleNearest(const Image& source, int width, int height) {
@@ -154,24 +163,29 @@ bool NearerBlack(const std::uint8_t* p) {
 
 void DiffuseErrors(const Image& source, MonoImage& out) {
     const int w = source.width;
-    // Two rows of carried error, with a guard column on each side.
+    // The error carried into this row and the next, with a guard column on each side.
     std::vector<int> current(w + 2, 0), next(w + 2, 0);
     for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* row = source.Row(y);
+        const std::uint8_t* p = source.Row(y);
+        std::uint8_t* bits = out.bits.data() + static_cast<std::size_t>(y) * out.stride;
         std::fill(next.begin(), next.end(), 0);
-        for (int x = 0; x < w; ++x) {
-            const std::uint8_t* p = row + x * 3;
-            const int value = Grey(p[0], p[1], p[2]) + current[x + 1];
-            int error = value;
-            if (value < 129)
-                out.SetDot(x, y);
-            else
-                error = value - 255;
-            current[x + 2] += error * 7 / 16;
-            next[x] += error * 3 / 16;
-            next[x + 1] += error * 5 / 16;
-            next[x + 2] += error / 16;
+        int* here = current.data() + 1;
+        int* below = next.data() + 1;
+        std::uint8_t byte = 0;
+        for (int x = 0; x < w; ++x, p += 3) {
+            const int value = Grey(p[0], p[1], p[2]) + here[x];
+            const bool black = value < 129;
+            const int error = black ? value : value - 255;
+            byte = static_cast<std::uint8_t>(byte << 1 | (black ? 1 : 0));
+            if ((x & 7) == 7)
+                bits[x >> 3] = byte;
+            here[x + 1] += error * 7 / 16;
+            below[x - 1] += error * 3 / 16;
+            below[x] += error * 5 / 16;
+            below[x + 1] += error / 16;
         }
+        if (w & 7)
+            bits[w >> 3] = static_cast<std::uint8_t>(byte << (8 - (w & 7)));
         std::swap(current, next);
     }
 }

@@ -33,7 +33,9 @@ void Flush(png_structp) {}
 
 void QuietWarning(png_structp, png_const_charp) {}
 // Failures are answered by the caller; nothing is printed.
-[[noreturn]] void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void QuietError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 } // namespace
 
