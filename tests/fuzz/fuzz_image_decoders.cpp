@@ -1,6 +1,5 @@
 // Any bytes as a picture file of every format the image kit reads: a decoder either fails or gives a
-// picture of the size it reports, within the kit's limits, and the converter's steps run on it.
-#include "content/GraphicData.h"
+// picture of the size it reports, within the kit's limits, and a small one is dithered and written again.
 #include "platform/Image.h"
 
 #include <cstddef>
@@ -20,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (static_cast<std::size_t>(image->width) * image->height <= 4096) {
             const platform::MonoImage mono = platform::Dither(*image, platform::DitherMethod::ErrorDiffusion);
-            (void)marlinq::GrfData(mono, "R:", "FUZZ");
+            if (mono.bits.size() != static_cast<std::size_t>(mono.stride) * mono.height)
+                std::abort();
+            (void)platform::EncodePcx1(mono);
         }
     }
     return 0;
