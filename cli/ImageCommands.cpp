@@ -211,6 +211,10 @@ int ImageDownload(const Arguments& args) {
         return kExitNoConnection;
     }
     std::cout << Message(237) << " " << c.drive << file << " (" << data.size() << " bytes)\n";
+    // A mobile printer shows a new file only in its second listing.
+    if (marlinq::currentPrinter->family == 201)
+        if (const int status = ReadStorages(storage); status != kExitOk)
+            return status;
     return ReadStorages(storage);
 }
 
