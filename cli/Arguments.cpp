@@ -137,6 +137,44 @@ const std::vector<CommandSpec>& Commands() {
          1,
          2,
          true},
+        // Pictures to printer graphics, the graphic storage and the TAGO image store.
+        {"image",
+         "image convert|download IN --name N [--format grf|png] [--drive R:|E:] [--width W] [--height H]\n"
+         "    [--keep-aspect] [--rotate 0|90|180|270] [--dither none|diffusion|ordered|bayer4|bayer8]\n"
+         "    [--out FILE] [--yes]",
+         "Converts a picture (BMP, PCX, PNG, JPEG, TIFF, GIF) to a one-bit printer graphic as the Image\n"
+         "Converter does: resized (nearest pixel; a side over 2496 dots is cut to 2496 with a warning),\n"
+         "then turned clockwise, then dithered (none: each pixel the nearer of black and white).\n"
+         "--keep-aspect lets --width or --height set the other side. convert writes to --out exactly\n"
+         "the bytes a download sends, without a printer; download (needs --port, a QX printer) checks the\n"
+         "name, the free space and the 5 MiB limit, asks --yes before overwriting, sends the graphic in\n"
+         "4096-byte pieces and lists the storage again. --format png needs new enough firmware.\n",
+         {"--name", "--format", "--drive", "--width", "--height", "--rotate", "--dither", "--out"},
+         {"--keep-aspect", "--yes"},
+         2,
+         2,
+         false},
+        {"storage",
+         "storage list [--json] | remove FILE... | print FILE...",
+         "Lists the graphics on the printer's drives R: and E: with their sizes and the free space, removes\n"
+         "graphics (FILE as R:LOGO.GRF) and lists again, or prints each once as a test.\n",
+         {},
+         {"--json"},
+         1,
+         64,
+         true},
+        {"pcx",
+         "pcx store IN [--name N] [--dither METHOD] [--prn OUT] | delete NAME | delete --all | info |\n"
+         "    recall NAME --x X --y Y",
+         "Stores a picture in a TAGO printer's image memory as a one-bit PCX (a file that is no readable\n"
+         "picture is stored unchanged), announced with IS, then recalled at 100,100 and printed once.\n"
+         "--prn writes the store stream to a file instead (no printer needed). delete removes one image or\n"
+         "all; info has the printer print its image list; recall prints an image at X,Y.\n",
+         {"--name", "--dither", "--prn", "--x", "--y"},
+         {"--all"},
+         1,
+         2,
+         false},
         {"transfer",
          "transfer FILE [--identify]",
          "Sends a file as the File Transfer tool does: a UTF-8 byte-order mark is dropped, UTF-16 text\n"

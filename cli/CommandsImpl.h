@@ -26,6 +26,10 @@ int RunClock(const Arguments& args);
 int RunSound(const Arguments& args);
 int RunQuality(const Arguments& args);
 int RunMaintenance(const Arguments& args);
+// Pictures to printer graphics, the graphic storage and the TAGO image store.
+int RunImage(const Arguments& args);
+int RunStorage(const Arguments& args);
+int RunPcx(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

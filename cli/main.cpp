@@ -71,5 +71,11 @@ int main(int argc, char** argv) {
         return cli::RunQuality(args);
     if (args.command == "maintenance")
         return cli::RunMaintenance(args);
+    if (args.command == "image")
+        return cli::RunImage(args);
+    if (args.command == "storage")
+        return cli::RunStorage(args);
+    if (args.command == "pcx")
+        return cli::RunPcx(args);
     return cli::RunCatalogue(args);
 }

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>保持纵横比</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>宽度(像素)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>高度(像素)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>抖动</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>图像名称</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展名</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>可用空间(KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>读取打印机存储</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>测试打印</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>另存为文件</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>删除图像</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>删除所有图像</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>图像信息</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>调用图像</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>图像查看器</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>抖动 : </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>误差扩散</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>有序抖动</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>4x4 矩阵</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>8x8 矩阵</translation>
     </message>
 </context>
 </TS>

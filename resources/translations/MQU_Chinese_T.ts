@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>保持長寬比</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>寬度(像素)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>高度(像素)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>抖色</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>影像名稱</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>副檔名</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>可用空間(KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>讀取印表機儲存區</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>測試列印</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>另存為檔案</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>刪除影像</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>刪除所有影像</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>影像資訊</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>呼叫影像</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>影像檢視器</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>抖色 : </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>誤差擴散</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>有序抖色</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>4x4 矩陣</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>8x8 矩陣</translation>
     </message>
 </context>
 </TS>

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Largeur (pixels)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Hauteur (pixels)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nom de l'image</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Espace libre (Ko)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Lire les mémoires</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Impression test</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Supprimer l'image</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Supprimer toutes les images</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Informations images</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Rappeler l'image</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Visionneuse d'images</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Tramage : </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Diffusion d'erreur</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Tramage ordonné</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>Matrice 4x4</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>Matrice 8x8</translation>
     </message>
 </context>
 </TS>

@@ -1612,5 +1612,101 @@ wählen</translation>
         <source>Not supported on Ethernet connection.</source>
         <translation>Über Ethernet nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Breite (Pixel)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Höhe (Pixel)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Rasterung</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Bildname</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Freier Speicher (KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Druckerspeicher lesen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Testdruck</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Alle Bilder löschen</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Bildinformationen</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Bild abrufen</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Bildbetrachter</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Rasterung: </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Fehlerdiffusion</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Geordnete Rasterung</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>4x4-Matrix</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>8x8-Matrix</translation>
+    </message>
 </context>
 </TS>

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Méretarány megtartása</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Újratöltés</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Szélesség (képpont)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Magasság (képpont)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Forgatás</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Raszterezés</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Kép neve</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Kiterjesztés</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Szabad hely (KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Tárolók olvasása</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Tesztnyomtatás</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Mentés fájlba</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Kép törlése</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Összes kép törlése</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Képinformáció</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Kép előhívása</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Képnézegető</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Raszterezés: </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Hibaszórás</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Rendezett raszterezés</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>4x4 mátrix</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>8x8 mátrix</translation>
     </message>
 </context>
 </TS>

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Mantieni proporzioni</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Larghezza (pixel)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Altezza (pixel)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Retinatura</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nome immagine</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Spazio libero (KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Leggi memorie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Stampa di prova</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Salva come file</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Elimina immagine</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Elimina tutte</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Informazioni immagini</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Richiama immagine</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Visualizzatore immagini</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Retinatura: </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Diffusione errore</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Retinatura ordinata</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>Matrice 4x4</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>Matrice 8x8</translation>
     </message>
 </context>
 </TS>

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>幅(ピクセル)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>高さ(ピクセル)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>ディザリング</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>イメージ名</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>拡張子</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>空き容量(KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>プリンタ記憶域の読み取り</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>テスト印刷</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>ファイルに保存</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>イメージ削除</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>全イメージ削除</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>イメージ情報</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>イメージ呼び出し</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>イメージビューア</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>ディザ : </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>誤差拡散</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>組織的ディザ</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>4x4 マトリクス</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>8x8 マトリクス</translation>
     </message>
 </context>
 </TS>

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>가로세로 비율 유지</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>다시 불러오기</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>너비(픽셀)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>높이(픽셀)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>디더링</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>이미지 이름</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>확장자</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>여유 공간(KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>프린터 저장소 읽기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>테스트 인쇄</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>파일로 저장</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>이미지 삭제</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>모든 이미지 삭제</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>이미지 정보</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>이미지 호출</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>이미지 뷰어</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>디더링 : </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>오차 확산</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>순서 디더링</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>4x4 행렬</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>8x8 행렬</translation>
     </message>
 </context>
 </TS>

@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Zachowaj proporcje</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Szerokość (piksele)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Wysokość (piksele)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Rastrowanie</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nazwa obrazu</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Rozszerzenie</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Wolne miejsce (KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Odczytaj pamięci</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Wydruk testowy</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Zapisz jako plik</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Informacje o obrazach</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Przywołaj obraz</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Przeglądarka obrazów</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Rastrowanie: </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Dyfuzja błędu</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Rastrowanie uporządkowane</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>Macierz 4x4</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>Macierz 8x8</translation>
     </message>
 </context>
 </TS>

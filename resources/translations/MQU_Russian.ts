@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Ширина (пикс.)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Высота (пикс.)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Дизеринг</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Имя изображения</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Свободно (КБ)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Прочитать память</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Тестовая печать</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Удалить изображение</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Сведения об изображениях</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Вызвать изображение</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Просмотр изображения</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Дизеринг: </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Диффузия ошибки</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Упорядоченный дизеринг</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>Матрица 4x4</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>Матрица 8x8</translation>
     </message>
 </context>
 </TS>

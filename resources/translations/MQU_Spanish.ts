@@ -1500,7 +1500,7 @@ folder</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1609,6 +1609,102 @@ folder</source>
     <message>
         <source>Not supported on Ethernet connection.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Mantener proporción</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Width(Pixels)</source>
+        <translation>Ancho (píxeles)</translation>
+    </message>
+    <message>
+        <source>Height(Pixels)</source>
+        <translation>Alto (píxeles)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nombre de imagen</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>Free Space(KB)</source>
+        <translation>Espacio libre (KB)</translation>
+    </message>
+    <message>
+        <source>Read Printer Storages</source>
+        <translation>Leer almacenamiento</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Impresión de prueba</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>Guardar como archivo</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Eliminar imagen</translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Información de imágenes</translation>
+    </message>
+    <message>
+        <source>Image Recall</source>
+        <translation>Recuperar imagen</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Visor de imágenes</translation>
+    </message>
+    <message>
+        <source>Dither : </source>
+        <translation>Tramado: </translation>
+    </message>
+    <message>
+        <source>Error Diffusion</source>
+        <translation>Difusión de error</translation>
+    </message>
+    <message>
+        <source>Ordered Dither</source>
+        <translation>Tramado ordenado</translation>
+    </message>
+    <message>
+        <source>4x4 Matrix</source>
+        <translation>Matriz 4x4</translation>
+    </message>
+    <message>
+        <source>8x8 Matrixt</source>
+        <translation>Matriz 8x8</translation>
     </message>
 </context>
 </TS>
