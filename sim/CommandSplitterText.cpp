@@ -18,6 +18,12 @@ constexpr std::array<std::string_view, 29> kTagoCodes = {
 
 constexpr std::array<std::string_view, 6> kCaretExtensions = {"cp", "cu", "ee", "PI", "SA", "MA"};
 
+// Commands that never take parameters: they run as soon as they are here, without waiting for a line
+// end or the next command, as host software often sends a lone query and waits for its answer.
+constexpr std::array<std::string_view, 17> kBareCommands = {"~HS", "~HI", "~HM", "~HB", "~HD", "~HU",
+                                                            "~JA", "~PS", "~PP", "~JR", "~JC", "~JL",
+                                                            "~WC", "~JD", "~JE", "~JB", "^HH"};
+
 } // namespace
 
 bool CommandSplitter::ParseTago(std::vector<Command>& out) {
@@ -131,11 +137,18 @@ bool CommandSplitter::ParseTago(std::vector<Command>& out) {
     return ParseTextLine(out, CommandKind::Tago, nameLength);
 }
 
-bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
+bool CommandSplitter::ParseCaret(bool idle, std::vector<Command>& out) {
     std::string_view a = Available();
     if (a.size() < 3) {
         const std::size_t end = a.find_first_of("\r\n");
         if (end == std::string_view::npos) {
+            if (idle) {
+                Command cmd;
+                cmd.kind = CommandKind::Unknown;
+                cmd.name.assign(a);
+                Emit(out, std::move(cmd), a.size());
+                return true;
+            }
             return false;
         }
         return ParseTextLine(out, CommandKind::Unknown, end);
@@ -186,19 +199,37 @@ bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
         std::find(kCaretExtensions.begin(), kCaretExtensions.end(), code) != kCaretExtensions.end()) {
         return ParseTextLine(out, CommandKind::Extension, 3);
     }
-    if (prefix == '~' && (code == "DG" || code == "DU" || code == "DY")) {
+    if ((prefix == '~' && (code == "DG" || code == "DU" || code == "DY")) ||
+        (prefix == '^' && code == "GF")) {
         return ParseDownload(out);
     }
     Command cmd;
     cmd.kind = CommandKind::Zpl;
     cmd.name.assign(a.substr(0, 3));
-    if (prefix == '^' && (code == "XA" || code == "XZ")) {
+    if ((prefix == '^' && (code == "XA" || code == "XZ")) ||
+        std::find(kBareCommands.begin(), kBareCommands.end(), a.substr(0, 3)) != kBareCommands.end()) {
         Emit(out, std::move(cmd), 3);
+        return true;
+    }
+    if (prefix == '~' && code == "HQ") {
+        // The host query names what it asks for in two letters.
+        if (a.size() < 5 && !idle) {
+            return false;
+        }
+        const std::size_t length = std::min<std::size_t>(a.size(), 5);
+        cmd.params.assign(a.substr(3, length - 3));
+        Emit(out, std::move(cmd), length);
         return true;
     }
     const std::size_t found = FindAny(m_pos + 3, kZplEnds);
     if (found == std::string::npos) {
-        return false;
+        if (!idle) {
+            return false;
+        }
+        // Nothing more came: the command is complete as it stands, as a printer runs it too.
+        cmd.params.assign(a.substr(3));
+        Emit(out, std::move(cmd), a.size());
+        return true;
     }
     const std::size_t end = found - m_pos;
     cmd.params.assign(a.substr(3, end - 3));
@@ -209,7 +240,7 @@ bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
 bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
     std::string_view a = Available();
     const std::string_view code = a.substr(1, 2);
-    const int commasNeeded = code == "DG" ? 3 : (code == "DU" ? 2 : 5);
+    const int commasNeeded = code == "DG" ? 3 : code == "DU" ? 2 : code == "GF" ? 4 : 5;
     std::vector<std::string> fields(1);
     std::size_t i = 3;
     int commas = 0;
@@ -249,14 +280,11 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
     cmd.name.assign(a.substr(0, 3));
     cmd.params.assign(a.substr(3, headLength - 4));
     const auto parseSize = [this](const std::string& text, std::size_t& value) {
-        if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char ch) {
-                return std::isdigit(static_cast<unsigned char>(ch));
-            })) {
-            return false;
-        }
-        value = std::stoull(text);
-        return value <= m_maxBlock;
+        return ParseSize(text, value);
     };
+    if (code == "DG" || code == "GF") {
+        return StartGraphic(out, std::move(cmd), fields, headLength);
+    }
     std::size_t size = 0;
     const std::string& sizeField = code == "DY" ? fields[3] : fields[1];
     if (!parseSize(sizeField, size)) {
@@ -285,6 +313,55 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
         }
     }
     block.type = BlockType::Hex;
+    StartBlock(std::move(cmd), headLength, block);
+    return true;
+}
+
+} // namespace sim
+
+namespace sim {
+
+bool CommandSplitter::ParseSize(const std::string& text, std::size_t& value) const {
+    if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char ch) {
+            return std::isdigit(static_cast<unsigned char>(ch));
+        })) {
+        return false;
+    }
+    value = std::stoull(text);
+    return value <= m_maxBlock;
+}
+
+bool CommandSplitter::StartGraphic(std::vector<Command>& out, Command cmd,
+                                   const std::vector<std::string>& fields, std::size_t headLength) {
+    // "~DG" name, total bytes, bytes per row; "^GF" format, bytes sent, total bytes, bytes per row.
+    const bool field = cmd.name == "^GF";
+    std::string format = field ? fields[0] : "A";
+    std::transform(format.begin(), format.end(), format.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::size_t total = 0;
+    std::size_t row = 0;
+    if (format == "B" || format == "C") {
+        // Binary bytes (plain or in the older compressed binary form) are taken by their count.
+        std::size_t sent = 0;
+        if (!ParseSize(fields[1], sent)) {
+            cmd.malformed = true;
+            Emit(out, std::move(cmd), headLength);
+            return true;
+        }
+        Block block;
+        block.type = BlockType::Raw;
+        block.remaining = sent;
+        StartBlock(std::move(cmd), headLength, block);
+        return true;
+    }
+    if (format != "A" || !ParseSize(fields[field ? 2 : 1], total) || !ParseSize(fields[field ? 3 : 2], row)) {
+        cmd.malformed = true;
+        Emit(out, std::move(cmd), headLength);
+        return true;
+    }
+    m_graphic.emplace(total, row);
+    Block block;
+    block.type = BlockType::Graphic;
     StartBlock(std::move(cmd), headLength, block);
     return true;
 }
