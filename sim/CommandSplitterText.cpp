@@ -213,12 +213,15 @@ bool CommandSplitter::ParseCaret(bool idle, std::vector<Command>& out) {
     }
     if (prefix == '~' && code == "HQ") {
         // The host query names what it asks for in two letters.
-        if (a.size() < 5 && !idle) {
-            return false;
+        std::size_t letters = 0;
+        while (letters < 2 && 3 + letters < a.size() && std::isalpha(At(a, 3 + letters))) {
+            ++letters;
         }
-        const std::size_t length = std::min<std::size_t>(a.size(), 5);
-        cmd.params.assign(a.substr(3, length - 3));
-        Emit(out, std::move(cmd), length);
+        if (letters < 2 && 3 + letters == a.size() && !idle) {
+            return false; // its letters may still come
+        }
+        cmd.params.assign(a.substr(3, letters));
+        Emit(out, std::move(cmd), 3 + letters);
         return true;
     }
     const std::size_t found = FindAny(m_pos + 3, kZplEnds);

@@ -32,7 +32,9 @@ TEST(LprintReplayTest, EachCapturedJobPrintsOneLabelWithItsWholeGraphic) {
         const std::string graphic = job.substr(head + 3, comma - head - 3);
         const std::size_t declared = std::stoul(job.substr(comma + 1));
 
-        sim::Printer printer;
+        sim::PrinterOptions options;
+        options.recordCommandsPath = ::testing::TempDir() + "lprint-replay-commands.txt";
+        sim::Printer printer(options);
         ASSERT_TRUE(printer.Start());
         SimClient client(printer.Port());
         ASSERT_TRUE(client.Connected());
@@ -62,6 +64,16 @@ TEST(LprintReplayTest, EachCapturedJobPrintsOneLabelWithItsWholeGraphic) {
         EXPECT_TRUE(downloaded);
         // The job deletes its graphic once printed, as it found it.
         EXPECT_TRUE(printer.State().drives["R:"].files.empty());
+        // Of all it sends, the printer does not know only the driver's own "~MD" line.
+        printer.Stop();
+        std::ifstream record(options.recordCommandsPath);
+        std::vector<std::string> unanswered;
+        for (std::string line; std::getline(record, line);) {
+            if (line.find(" unanswered ") != std::string::npos) {
+                unanswered.push_back(line);
+            }
+        }
+        EXPECT_EQ(unanswered, std::vector<std::string>{"zpl ~MD unanswered ~MD0"});
     }
 }
 
