@@ -107,8 +107,11 @@ bool Inflate(const std::string& in, std::size_t limit, std::string& out) {
 
 } // namespace
 
+// A row longer than the whole graphic can never end; holding it to the graphic's size keeps a made-up
+// row length from costing memory.
 GraphicDecoder::GraphicDecoder(std::size_t totalBytes, std::size_t bytesPerRow)
-    : m_total(totalBytes), m_rowBytes(bytesPerRow == 0 ? std::max<std::size_t>(totalBytes, 1) : bytesPerRow) {
+    : m_total(totalBytes), m_rowBytes(std::max<std::size_t>(
+                               1, bytesPerRow == 0 ? totalBytes : std::min(bytesPerRow, totalBytes))) {
     if (bytesPerRow == 0) {
         m_error = "the row length is 0";
     }

@@ -23,38 +23,6 @@ void CommandSplitter::FinishBlock(std::vector<Command>& out, bool malformed) {
     m_inBlock = false;
 }
 
-bool CommandSplitter::FeedGraphic(std::vector<Command>& out) {
-    kvx::GraphicDecoder& decoder = *m_graphic;
-    const std::size_t from = m_pos;
-    bool ended = false;
-    while (m_pos < m_buffer.size()) {
-        const auto step = decoder.Feed(m_buffer[m_pos]);
-        if (step == kvx::GraphicDecoder::Step::NotData) {
-            ended = true; // the next command has begun; it stays in the stream
-            break;
-        }
-        ++m_pos;
-        if (step == kvx::GraphicDecoder::Step::Done) {
-            ended = true;
-            break;
-        }
-    }
-    m_blockCommand.raw.append(m_buffer, from, m_pos - from);
-    if (!ended && m_blockCommand.raw.size() > m_maxBlock * 2 + m_maxLine) {
-        // Line ends without end between the digits: stop holding them.
-        decoder.Finish();
-        ended = true;
-    }
-    if (!ended) {
-        return false;
-    }
-    const bool sound = decoder.Ok();
-    m_blockCommand.data = decoder.TakeBytes();
-    m_graphic.reset();
-    FinishBlock(out, !sound);
-    return true;
-}
-
 bool CommandSplitter::FeedBlock(std::vector<Command>& out) {
     Command& cmd = m_blockCommand;
     Block& b = m_block;

@@ -282,15 +282,12 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
     cmd.kind = CommandKind::Zpl;
     cmd.name.assign(a.substr(0, 3));
     cmd.params.assign(a.substr(3, headLength - 4));
-    const auto parseSize = [this](const std::string& text, std::size_t& value) {
-        return ParseSize(text, value);
-    };
     if (code == "DG" || code == "GF") {
         return StartGraphic(out, std::move(cmd), fields, headLength);
     }
     std::size_t size = 0;
     const std::string& sizeField = code == "DY" ? fields[3] : fields[1];
-    if (!parseSize(sizeField, size)) {
+    if (!ParseSize(sizeField, size)) {
         cmd.malformed = true;
         Emit(out, std::move(cmd), headLength);
         return true;
@@ -316,55 +313,6 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
         }
     }
     block.type = BlockType::Hex;
-    StartBlock(std::move(cmd), headLength, block);
-    return true;
-}
-
-} // namespace sim
-
-namespace sim {
-
-bool CommandSplitter::ParseSize(const std::string& text, std::size_t& value) const {
-    if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char ch) {
-            return std::isdigit(static_cast<unsigned char>(ch));
-        })) {
-        return false;
-    }
-    value = std::stoull(text);
-    return value <= m_maxBlock;
-}
-
-bool CommandSplitter::StartGraphic(std::vector<Command>& out, Command cmd,
-                                   const std::vector<std::string>& fields, std::size_t headLength) {
-    // "~DG" name, total bytes, bytes per row; "^GF" format, bytes sent, total bytes, bytes per row.
-    const bool field = cmd.name == "^GF";
-    std::string format = field ? fields[0] : "A";
-    std::transform(format.begin(), format.end(), format.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    std::size_t total = 0;
-    std::size_t row = 0;
-    if (format == "B" || format == "C") {
-        // Binary bytes (plain or in the older compressed binary form) are taken by their count.
-        std::size_t sent = 0;
-        if (!ParseSize(fields[1], sent)) {
-            cmd.malformed = true;
-            Emit(out, std::move(cmd), headLength);
-            return true;
-        }
-        Block block;
-        block.type = BlockType::Raw;
-        block.remaining = sent;
-        StartBlock(std::move(cmd), headLength, block);
-        return true;
-    }
-    if (format != "A" || !ParseSize(fields[field ? 2 : 1], total) || !ParseSize(fields[field ? 3 : 2], row)) {
-        cmd.malformed = true;
-        Emit(out, std::move(cmd), headLength);
-        return true;
-    }
-    m_graphic.emplace(total, row);
-    Block block;
-    block.type = BlockType::Graphic;
     StartBlock(std::move(cmd), headLength, block);
     return true;
 }

@@ -62,6 +62,8 @@ TEST(GraphicDataTest, DecodesEachTextForm) {
         {"stops at the declared size", "FFFF^XA", 2, 2, "FFFF", 4},
         {"a last row shorter than the others", "FFFFFF", 3, 2, "FFFF FF", 6},
         {"a repeat past the end is cut", "zzzzzzzzzzF", 2, 2, "FFFF", 11},
+        {"a row longer than the graphic costs only the graphic", "F,", 4, std::size_t{1} << 40, "F0000000",
+         2},
         {"Base64 with its check value", ":B64:pcMA/w==:6EF1", 4, 2, "A5C3 00FF", 18},
         {"compressed Base64", ":Z64:eJz78IE4AAABFSWB:8588^FS", 40, 10, Repeat("F0", 40), 26},
     };
