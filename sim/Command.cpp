@@ -45,12 +45,15 @@ std::string EscapeBytes(const std::string& bytes, std::size_t limit) {
     return out;
 }
 
-std::string DescribeCommand(const Command& command) {
+std::string DescribeCommand(const Command& command, bool unanswered) {
     std::string line = KindName(command.kind);
     line += ' ';
     line += command.name.empty() ? std::string("?") : EscapeBytes(command.name);
     if (command.malformed) {
         line += " malformed";
+    }
+    if (unanswered) {
+        line += " unanswered";
     }
     if (command.receiptMode) {
         line += " receipt-mode";

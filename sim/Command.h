@@ -26,8 +26,9 @@ struct Command {
 
 const char* KindName(CommandKind kind);
 
-// One line for a command log: kind, name and the raw bytes with control bytes escaped.
-std::string DescribeCommand(const Command& command);
+// One line for a command log: kind, name and the raw bytes with control bytes escaped; "unanswered"
+// marks a command the printer does not know (it neither acts on it nor answers it).
+std::string DescribeCommand(const Command& command, bool unanswered = false);
 
 // Printable form of bytes: control and high bytes as \xNN, CR and LF as \r and \n.
 std::string EscapeBytes(const std::string& bytes, std::size_t limit = 256);

@@ -32,6 +32,7 @@ void CommandSplitter::Reset() {
     m_inBlock = false;
     m_block = Block{};
     m_blockCommand = Command{};
+    m_graphic.reset();
 }
 
 void CommandSplitter::Run(std::vector<Command>& out, bool idle) {
@@ -108,7 +109,7 @@ bool CommandSplitter::ParseHead(bool idle, std::vector<Command>& out) {
         return ParseUs(idle, out);
     }
     if (c == '^' || c == '*' || c == '~') {
-        return ParseCaret(out);
+        return ParseCaret(idle, out);
     }
     if (c == '>') {
         std::string_view a = Available();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/GraphicData.h"
 #include "sim/Command.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,7 @@ public:
     void Reset();
 
 private:
-    enum class BlockType { Raw, Hex, Base64, BasicProgram, BitmapFont };
+    enum class BlockType { Raw, Hex, Base64, BasicProgram, BitmapFont, Graphic };
 
     struct Block {
         BlockType type = BlockType::Raw;
@@ -54,8 +56,13 @@ private:
 
     bool ParseEsc(bool idle, std::vector<Command>& out);
     bool ParseUs(bool idle, std::vector<Command>& out);
-    bool ParseCaret(std::vector<Command>& out);
+    bool ParseCaret(bool idle, std::vector<Command>& out);
     bool ParseDownload(std::vector<Command>& out);
+    bool FeedGraphic(std::vector<Command>& out);
+    bool StartGraphic(std::vector<Command>& out, Command cmd, const std::vector<std::string>& fields,
+                      std::size_t headLength);
+    // A declared size: digits only, within the block limit.
+    bool ParseSize(const std::string& text, std::size_t& value) const;
     bool ParseTextLine(std::vector<Command>& out, CommandKind kind, std::size_t nameLength);
     bool ParseTago(std::vector<Command>& out);
     bool ParseUnknownRun(std::vector<Command>& out);
@@ -80,6 +87,7 @@ private:
     bool m_inBlock = false;
     Block m_block;
     Command m_blockCommand;
+    std::optional<kvx::GraphicDecoder> m_graphic; // BlockType::Graphic: the text form being decoded
 };
 
 } // namespace sim

@@ -138,6 +138,8 @@ bool CommandSplitter::FeedBlock(std::vector<Command>& out) {
             }
         }
         return false;
+    case BlockType::Graphic:
+        return FeedGraphic(out);
     case BlockType::BitmapFont:
         while (b.glyphsLeft > 0 && m_pos < size) {
             if (b.recordStage == 2) {

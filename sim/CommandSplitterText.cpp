@@ -18,6 +18,12 @@ constexpr std::array<std::string_view, 29> kTagoCodes = {
 
 constexpr std::array<std::string_view, 6> kCaretExtensions = {"cp", "cu", "ee", "PI", "SA", "MA"};
 
+// Commands that never take parameters: they run as soon as they are here, without waiting for a line
+// end or the next command, as host software often sends a lone query and waits for its answer.
+constexpr std::array<std::string_view, 17> kBareCommands = {"~HS", "~HI", "~HM", "~HB", "~HD", "~HU",
+                                                            "~JA", "~PS", "~PP", "~JR", "~JC", "~JL",
+                                                            "~WC", "~JD", "~JE", "~JB", "^HH"};
+
 } // namespace
 
 bool CommandSplitter::ParseTago(std::vector<Command>& out) {
@@ -131,11 +137,18 @@ bool CommandSplitter::ParseTago(std::vector<Command>& out) {
     return ParseTextLine(out, CommandKind::Tago, nameLength);
 }
 
-bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
+bool CommandSplitter::ParseCaret(bool idle, std::vector<Command>& out) {
     std::string_view a = Available();
     if (a.size() < 3) {
         const std::size_t end = a.find_first_of("\r\n");
         if (end == std::string_view::npos) {
+            if (idle) {
+                Command cmd;
+                cmd.kind = CommandKind::Unknown;
+                cmd.name.assign(a);
+                Emit(out, std::move(cmd), a.size());
+                return true;
+            }
             return false;
         }
         return ParseTextLine(out, CommandKind::Unknown, end);
@@ -186,19 +199,40 @@ bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
         std::find(kCaretExtensions.begin(), kCaretExtensions.end(), code) != kCaretExtensions.end()) {
         return ParseTextLine(out, CommandKind::Extension, 3);
     }
-    if (prefix == '~' && (code == "DG" || code == "DU" || code == "DY")) {
+    if ((prefix == '~' && (code == "DG" || code == "DU" || code == "DY")) ||
+        (prefix == '^' && code == "GF")) {
         return ParseDownload(out);
     }
     Command cmd;
     cmd.kind = CommandKind::Zpl;
     cmd.name.assign(a.substr(0, 3));
-    if (prefix == '^' && (code == "XA" || code == "XZ")) {
+    if ((prefix == '^' && (code == "XA" || code == "XZ")) ||
+        std::find(kBareCommands.begin(), kBareCommands.end(), a.substr(0, 3)) != kBareCommands.end()) {
         Emit(out, std::move(cmd), 3);
+        return true;
+    }
+    if (prefix == '~' && code == "HQ") {
+        // The host query names what it asks for in two letters.
+        std::size_t letters = 0;
+        while (letters < 2 && 3 + letters < a.size() && std::isalpha(At(a, 3 + letters))) {
+            ++letters;
+        }
+        if (letters < 2 && 3 + letters == a.size() && !idle) {
+            return false; // its letters may still come
+        }
+        cmd.params.assign(a.substr(3, letters));
+        Emit(out, std::move(cmd), 3 + letters);
         return true;
     }
     const std::size_t found = FindAny(m_pos + 3, kZplEnds);
     if (found == std::string::npos) {
-        return false;
+        if (!idle) {
+            return false;
+        }
+        // Nothing more came: the command is complete as it stands, as a printer runs it too.
+        cmd.params.assign(a.substr(3));
+        Emit(out, std::move(cmd), a.size());
+        return true;
     }
     const std::size_t end = found - m_pos;
     cmd.params.assign(a.substr(3, end - 3));
@@ -209,7 +243,7 @@ bool CommandSplitter::ParseCaret(std::vector<Command>& out) {
 bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
     std::string_view a = Available();
     const std::string_view code = a.substr(1, 2);
-    const int commasNeeded = code == "DG" ? 3 : (code == "DU" ? 2 : 5);
+    const int commasNeeded = code == "DG" ? 3 : code == "DU" ? 2 : code == "GF" ? 4 : 5;
     std::vector<std::string> fields(1);
     std::size_t i = 3;
     int commas = 0;
@@ -248,18 +282,12 @@ bool CommandSplitter::ParseDownload(std::vector<Command>& out) {
     cmd.kind = CommandKind::Zpl;
     cmd.name.assign(a.substr(0, 3));
     cmd.params.assign(a.substr(3, headLength - 4));
-    const auto parseSize = [this](const std::string& text, std::size_t& value) {
-        if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char ch) {
-                return std::isdigit(static_cast<unsigned char>(ch));
-            })) {
-            return false;
-        }
-        value = std::stoull(text);
-        return value <= m_maxBlock;
-    };
+    if (code == "DG" || code == "GF") {
+        return StartGraphic(out, std::move(cmd), fields, headLength);
+    }
     std::size_t size = 0;
     const std::string& sizeField = code == "DY" ? fields[3] : fields[1];
-    if (!parseSize(sizeField, size)) {
+    if (!ParseSize(sizeField, size)) {
         cmd.malformed = true;
         Emit(out, std::move(cmd), headLength);
         return true;

@@ -127,9 +127,11 @@ struct Printer::Impl {
             {
                 std::lock_guard lock(mutex);
                 command.receiptMode = state.receiptEmulation;
-                recorder.CommandSeen(command);
-                if (!offline && !dropped) {
+                if (offline || dropped) {
+                    recorder.CommandSeen(command);
+                } else {
                     const Reply reply = Respond(state, command, Clock::now());
+                    recorder.CommandSeen(command, !reply.understood);
                     // Labels are numbered by when they were made, so dropping old ones from the
                     // list never stops the record file.
                     const std::uint64_t firstHeld = state.labelsMade - state.labels.size();

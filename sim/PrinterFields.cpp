@@ -140,6 +140,13 @@ const std::map<std::string, Setter>& Setters() {
              return true;
          }},
         {"temperature", Int(&PrinterState::headTemperature, -40, 200)},
+        {"paper-out", Flag(&PrinterState::paperOut)},
+        {"ribbon-out", Flag(&PrinterState::ribbonOut)},
+        {"head-open", Flag(&PrinterState::headOpen)},
+        {"pause", Flag(&PrinterState::paused)},
+        {"cutter-fault", Flag(&PrinterState::cutterFault)},
+        {"head-too-hot", Flag(&PrinterState::headTooHot)},
+        {"head-too-cold", Flag(&PrinterState::headTooCold)},
         {"locks", Byte([](PrinterState& s, std::uint8_t b) { s.lockMask = b; })},
         {"offset", Int(&PrinterState::printOffset, -999, 999)},
         {"tear-off", Int(&PrinterState::tearOff, -999, 999)},

@@ -34,6 +34,9 @@ struct LabelRecord {
     std::string language; // "tago", "zpl", "lineprint", "rfid", "listing"
     std::vector<std::string> lines;
     int copies = 1;
+    // The graphics it drew: "R:NAME.GRF 1234" for a stored one recalled (its size when recalled),
+    // "R:NAME.GRF missing" for one that was not there, "^GF 1234" for one sent with the label.
+    std::vector<std::string> graphics;
 };
 
 struct RfidState {
@@ -90,6 +93,15 @@ struct PrinterState {
     std::string eeCode = "00";
     std::uint8_t cpsStatus = 0;
     int headTemperature = 25;
+
+    // Conditions the host status queries report: set with "--set", pause also by "~PP" and "~PS".
+    bool paperOut = false;
+    bool ribbonOut = false;
+    bool headOpen = false;
+    bool paused = false;
+    bool cutterFault = false;
+    bool headTooHot = false;
+    bool headTooCold = false;
 
     // QX settings: the text items by TextQuery number, the byte items by ByteQuery code.
     std::map<int, std::string> textSettings;
@@ -161,6 +173,7 @@ struct PrinterState {
     std::vector<std::string> formatLines;
     bool formatPrints = false;
     int formatCopies = 1;
+    std::vector<std::string> formatGraphics;
 
     long long LabelCount() const { return copiesMade; }
 };

@@ -63,9 +63,9 @@ void Recorder::Bytes(std::string_view bytes) {
     m_kept += bytes.size();
 }
 
-void Recorder::CommandSeen(const Command& command) {
+void Recorder::CommandSeen(const Command& command, bool unanswered) {
     if (m_commandsFile != nullptr) {
-        const std::string line = DescribeCommand(command) + "\n";
+        const std::string line = DescribeCommand(command, unanswered) + "\n";
         std::fwrite(line.data(), 1, line.size(), m_commandsFile);
         std::fflush(m_commandsFile);
     }
@@ -89,6 +89,9 @@ void Recorder::Label(const LabelRecord& label) {
     std::string line = label.language + " x" + std::to_string(label.copies);
     for (const std::string& text : label.lines) {
         line += " | " + EscapeBytes(text, 200);
+    }
+    for (const std::string& graphic : label.graphics) {
+        line += " | graphic " + EscapeBytes(graphic, 200);
     }
     line += "\n";
     std::fwrite(line.data(), 1, line.size(), m_labelsFile);

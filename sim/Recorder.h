@@ -29,7 +29,7 @@ public:
     void Close();
 
     void Bytes(std::string_view bytes);
-    void CommandSeen(const Command& command);
+    void CommandSeen(const Command& command, bool unanswered = false);
     void Label(const LabelRecord& label);
     void Clear();
 

@@ -183,17 +183,17 @@ void StoreCharge(PrinterState& state, std::size_t oldCost, std::size_t newCost) 
 Reply Respond(PrinterState& state, const Command& command, TimePoint now) {
     using namespace detail;
     Reply reply;
-    TrackLabels(state, command);
+    const bool drawn = TrackLabels(state, command);
     if (command.kind == CommandKind::Unknown) {
         return reply;
     }
-    if (RespondStatusInfo(state, command, now, reply) || RespondBinarySettings(state, command, reply) ||
-        RespondTagoSettings(state, command, reply) || RespondZplSettings(state, command, reply) ||
-        RespondStorage(state, command, reply) || RespondImagesAndFonts(state, command, reply) ||
-        RespondBasic(state, command, reply) || RespondRfid(state, command, reply) ||
-        RespondCalibrationSound(state, command, now, reply)) {
-        return reply;
-    }
+    const bool answered =
+        RespondStatusInfo(state, command, now, reply) || RespondHostStatus(state, command, reply) ||
+        RespondBinarySettings(state, command, reply) || RespondTagoSettings(state, command, reply) ||
+        RespondZplSettings(state, command, reply) || RespondStorage(state, command, reply) ||
+        RespondImagesAndFonts(state, command, reply) || RespondBasic(state, command, reply) ||
+        RespondRfid(state, command, reply) || RespondCalibrationSound(state, command, now, reply);
+    reply.understood = drawn || answered;
     return reply;
 }
 

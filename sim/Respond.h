@@ -18,7 +18,8 @@ struct Reply {
     std::string bytes;
     int delayMs = 0;
     ReplyTag tag = ReplyTag::Plain;
-    std::string drive; // Listing: the drive text ("R:") the listing names
+    std::string drive;       // Listing: the drive text ("R:") the listing names
+    bool understood = false; // the printer knows the command (whether or not it answers)
 };
 
 using TimePoint = std::chrono::steady_clock::time_point;

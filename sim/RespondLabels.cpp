@@ -12,16 +12,79 @@ constexpr std::array<std::string_view, 13> kLabelLines = {"T",  "V",  "B1", "B2"
                                                           "SL", "SM", "SS", "SD", "SO", "IR"};
 
 // Format commands that put something on the label.
-constexpr std::array<std::string_view, 5> kFieldCommands = {"^FD", "^IM", "^XG", "^GB", "^BC"};
+constexpr std::array<std::string_view, 9> kFieldCommands = {"^FD", "^IM", "^XG", "^GB", "^BC",
+                                                            "^GF", "^GC", "^GD", "^GE"};
+
+// Format commands that place, style or frame what is drawn: kept with the label, nothing to answer.
+constexpr std::array<std::string_view, 40> kLayoutCommands = {
+    "^FO", "^FT", "^FS", "^FX", "^FH", "^FB", "^FR", "^FW", "^FN", "^FV", "^FP", "^CF", "^CI", "^BY",
+    "^B1", "^B2", "^B3", "^B7", "^B8", "^B9", "^BA", "^BE", "^BQ", "^BU", "^BX", "^BZ", "^LH", "^LR",
+    "^LS", "^PQ", "^PF", "^GS", "^DF", "^XF", "^IL", "^IS", "^SN", "^SF", "^CW", "^PA"};
+
+template <std::size_t N> bool OneOf(const std::array<std::string_view, N>& list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// "R:NAME.GRF" in a "^XG" field; the drive defaults to R: and the extension to GRF.
+std::string GraphicRecalled(const PrinterState& state, std::string_view params) {
+    std::string path = Upper(SplitComma(params)[0]);
+    if (path.size() < 2 || path[1] != ':') {
+        path = "R:" + path;
+    }
+    if (path.find('.') == std::string::npos) {
+        path += ".GRF";
+    }
+    const auto drive = state.drives.find(path.substr(0, 2));
+    if (drive != state.drives.end()) {
+        const auto file = drive->second.files.find(path.substr(2));
+        if (file != drive->second.files.end()) {
+            return path + " " + std::to_string(file->second.bytes.size());
+        }
+    }
+    return path + " missing";
+}
+
+bool TrackTago(PrinterState& state, const Command& command) {
+    const std::string& n = command.name;
+    if (OneOf(kLabelLines, n)) {
+        KeepLine(state.pendingLabelLines, n + command.params);
+        return true;
+    }
+    if (n == "P") {
+        bool found = false;
+        const long copies = LeadingNumber(command.params, &found);
+        if (found && copies > 0) {
+            AddLabel(state, "tago", state.pendingLabelLines, static_cast<int>(std::min(copies, 100000L)));
+            state.pendingLabelLines.clear();
+        }
+        return true;
+    }
+    return false;
+}
+
+void EndFormat(PrinterState& state) {
+    if (state.formatPrints) {
+        AddLabel(state, "zpl", std::move(state.formatLines), state.formatCopies);
+        if (state.formatCopies > 0) {
+            state.labels.back().graphics = std::move(state.formatGraphics);
+        }
+    } else if (std::any_of(state.formatLines.begin(), state.formatLines.end(),
+                           [](const std::string& line) { return line.rfind("^WD", 0) == 0; })) {
+        AddLabel(state, "listing", std::move(state.formatLines), 1);
+    }
+    state.formatLines.clear();
+    state.formatGraphics.clear();
+    state.inFormat = false;
+}
 
 } // namespace
 
-void TrackLabels(PrinterState& state, const Command& command) {
+bool TrackLabels(PrinterState& state, const Command& command) {
     // The line-printer form ("! 0 200 200 300 1" ... "FORM", "PRINT") used for test prints.
     if (command.kind == CommandKind::Tago && command.name == "!") {
         state.inLinePrint = true;
         state.linePrintLines = {command.name + command.params};
-        return;
+        return true;
     }
     if (state.inLinePrint && (command.kind == CommandKind::Tago || command.kind == CommandKind::Unknown)) {
         if (command.name == "PRINT") {
@@ -31,50 +94,39 @@ void TrackLabels(PrinterState& state, const Command& command) {
         } else {
             KeepLine(state.linePrintLines, command.name + command.params);
         }
-        return;
+        return true;
     }
     if (command.kind == CommandKind::Tago) {
-        const std::string& n = command.name;
-        if (std::find(kLabelLines.begin(), kLabelLines.end(), n) != kLabelLines.end()) {
-            KeepLine(state.pendingLabelLines, n + command.params);
-        } else if (n == "P") {
-            bool found = false;
-            const long copies = LeadingNumber(command.params, &found);
-            if (found && copies > 0) {
-                AddLabel(state, "tago", state.pendingLabelLines, static_cast<int>(std::min(copies, 100000L)));
-                state.pendingLabelLines.clear();
-            }
-        }
-        return;
+        return TrackTago(state, command);
     }
     if (command.kind != CommandKind::Zpl) {
-        return;
+        return false;
     }
     const std::string& n = command.name;
     if (n == "^XA") {
         state.inFormat = true;
         state.formatLines.clear();
+        state.formatGraphics.clear();
         state.formatPrints = false;
         state.formatCopies = 1;
-        return;
+        return true;
     }
     if (!state.inFormat) {
-        return;
+        return n == "^XZ";
     }
     if (n == "^XZ") {
-        if (state.formatPrints) {
-            AddLabel(state, "zpl", std::move(state.formatLines), state.formatCopies);
-        } else if (std::any_of(state.formatLines.begin(), state.formatLines.end(),
-                               [](const std::string& line) { return line.rfind("^WD", 0) == 0; })) {
-            AddLabel(state, "listing", std::move(state.formatLines), 1);
-        }
-        state.formatLines.clear();
-        state.inFormat = false;
-        return;
+        EndFormat(state);
+        return true;
     }
     KeepLine(state.formatLines, n + command.params);
-    if (std::find(kFieldCommands.begin(), kFieldCommands.end(), n) != kFieldCommands.end()) {
+    const bool draws = OneOf(kFieldCommands, n) || (n.size() == 3 && n.compare(0, 2, "^A") == 0);
+    if (OneOf(kFieldCommands, n)) {
         state.formatPrints = true;
+    }
+    if (n == "^XG" && state.formatGraphics.size() < PrinterState::kMaxLabelLines) {
+        state.formatGraphics.push_back(GraphicRecalled(state, command.params));
+    } else if (n == "^GF" && state.formatGraphics.size() < PrinterState::kMaxLabelLines) {
+        state.formatGraphics.push_back("^GF " + std::to_string(command.data.size()));
     }
     if (n == "^PQ") {
         bool found = false;
@@ -83,6 +135,7 @@ void TrackLabels(PrinterState& state, const Command& command) {
             state.formatCopies = static_cast<int>(std::clamp(copies, 0L, 100000L));
         }
     }
+    return draws || OneOf(kLayoutCommands, n);
 }
 
 bool RespondCalibrationSound(PrinterState& state, const Command& command, TimePoint now, Reply& reply) {

@@ -65,17 +65,6 @@ bool RespondStatusInfo(PrinterState& state, const Command& command, TimePoint no
         reply.bytes.assign(1, static_cast<char>(state.cpsStatus));
         return true;
     }
-    if (command.kind == CommandKind::Zpl && command.name == "~HS") {
-        // Host status: three framed strings (communication and paper, mode and head, password and
-        // printer), a printer at rest with nothing waiting.
-        reply.bytes = "\x02"
-                      "030,0,0,1245,000,0,0,0,000,0,0,0\x03\r\n"
-                      "\x02"
-                      "000,0,0,0,1,2,6,0,00000000,1,000\x03\r\n"
-                      "\x02"
-                      "1234,0\x03\r\n";
-        return true;
-    }
     if (command.kind != CommandKind::Extension) {
         return false;
     }

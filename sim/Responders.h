@@ -11,6 +11,7 @@
 namespace sim::detail {
 
 bool RespondStatusInfo(PrinterState& state, const Command& command, TimePoint now, Reply& reply);
+bool RespondHostStatus(PrinterState& state, const Command& command, Reply& reply);
 bool RespondTagoSettings(PrinterState& state, const Command& command, Reply& reply);
 bool RespondBinarySettings(PrinterState& state, const Command& command, Reply& reply);
 bool RespondZplSettings(PrinterState& state, const Command& command, Reply& reply);
@@ -19,7 +20,8 @@ bool RespondImagesAndFonts(PrinterState& state, const Command& command, Reply& r
 bool RespondBasic(PrinterState& state, const Command& command, Reply& reply);
 bool RespondRfid(PrinterState& state, const Command& command, Reply& reply);
 bool RespondCalibrationSound(PrinterState& state, const Command& command, TimePoint now, Reply& reply);
-void TrackLabels(PrinterState& state, const Command& command);
+// Keeps what builds labels and counts the printed ones; true when the command is one of those.
+bool TrackLabels(PrinterState& state, const Command& command);
 
 // Helpers shared by the groups.
 std::string Upper(std::string_view text);

@@ -35,9 +35,9 @@ std::string Shown(std::string rendering) {
 
 TEST(CliTerminal, SendsHostStatusAndShowsTheReplyInRows) {
     const std::string hostStatus = "\x02"
-                                   "030,0,0,1245,000,0,0,0,000,0,0,0\x03\r\n"
+                                   "030,0,0,1218,000,0,0,0,000,0,0,0\x03\r\n"
                                    "\x02"
-                                   "000,0,0,0,1,2,6,0,00000000,1,000\x03\r\n"
+                                   "000,0,0,0,0,2,6,0,00000000,1,000\x03\r\n"
                                    "\x02"
                                    "1234,0\x03\r\n";
     const std::vector<std::uint8_t> reply(hostStatus.begin(), hostStatus.end());

@@ -38,6 +38,12 @@ std::string Le32(std::uint32_t v) {
     return Bytes({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
 }
 
+std::string Crc(const std::string& text) {
+    char crc[8];
+    std::snprintf(crc, sizeof crc, "%04X", sim::Crc16Xmodem(text));
+    return crc;
+}
+
 std::vector<Case> Cases() {
     const std::string png = "\x89PNG\r\n\x1a\n-data";
     const std::string b64 = sim::Base64Encode(png);
@@ -88,6 +94,39 @@ std::vector<Case> Cases() {
         {"graphic download with fewer digits than declared",
          "~DGR:A.GRF,4,2,FF00^XA\r\n^XZ\r\n",
          {{"~DG", "R:A.GRF,4,2", Bytes({0xFF, 0x00}), true}, {"^XA", ""}, {"^XZ", ""}}},
+        {"compressed graphic with a label glued to its end",
+         "~DGR:PIC.GRF,8,2,\n,:IF0H5,^XA^FO0,0^XGR:PIC.GRF,1,1^FS^XZ\r\n",
+         {{"~DG", "R:PIC.GRF,8,2", Bytes({0, 0, 0, 0, 0xFF, 0xF0, 0x55, 0})},
+          {"^XA", ""},
+          {"^FO", "0,0"},
+          {"^XG", "R:PIC.GRF,1,1"},
+          {"^FS", ""},
+          {"^XZ", ""}}},
+        {"compressed graphic that stops short of its size",
+         "~DGR:PIC.GRF,8,2,H5,:^XA^XZ",
+         {{"~DG", "R:PIC.GRF,8,2", Bytes({0x55, 0, 0x55, 0}), true}, {"^XA", ""}, {"^XZ", ""}}},
+        {"graphic fields in every form",
+         "^XA^GFA,4,4,2,F,:^GFB,2,2,1,^~^GFA,2,2,1,:B64:/wA=:" + Crc("/wA=") + "^FS^XZ\r\n",
+         {{"^XA", ""},
+          {"^GF", "A,4,4,2", Bytes({0xF0, 0, 0xF0, 0})},
+          {"^GF", "B,2,2,1", "^~"},
+          {"^GF", "A,2,2,1", Bytes({0xFF, 0})},
+          {"^FS", ""},
+          {"^XZ", ""}}},
+        {"host queries without a line end",
+         "~HS~HQES~HI~HM^HH~PP~HQ^XA~HQE",
+         {{"~HS", ""},
+          {"~HQ", "ES"},
+          {"~HI", ""},
+          {"~HM", ""},
+          {"^HH", ""},
+          {"~PP", ""},
+          {"~HQ", ""},
+          {"^XA", ""},
+          {"~HQ", "E"}}},
+        {"a command at the very end runs once the line is quiet",
+         "^XA^FDA^FS^XZ~JSB",
+         {{"^XA", ""}, {"^FD", "A"}, {"^FS", ""}, {"^XZ", ""}, {"~JS", "B"}}},
         {"font download with line breaks in the data",
          "~DUR:F1,3,\r\nABCD\r\nEF^XA\r\n^XZ\r\n",
          {{"~DU", "R:F1,3", Bytes({0xAB, 0xCD, 0xEF})}, {"^XA", ""}, {"^XZ", ""}}},
