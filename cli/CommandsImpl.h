@@ -20,6 +20,8 @@ int RunTransfer(const Arguments& args);
 int RunMerge(const Arguments& args);
 int RunTerminal(const Arguments& args);
 int RunCodes(const Arguments& args);
+// The RFID encoder: configuration, tag write and read, tag passwords.
+int RunRfid(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

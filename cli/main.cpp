@@ -61,5 +61,7 @@ int main(int argc, char** argv) {
         return cli::RunTerminal(args);
     if (args.command == "codes")
         return cli::RunCodes(args);
+    if (args.command == "rfid")
+        return cli::RunRfid(args);
     return cli::RunCatalogue(args);
 }
