@@ -185,9 +185,9 @@ const std::vector<CommandSpec>& Commands() {
          "--print has the printer print it instead. password sets the tag's access and kill passwords\n"
          "(eight hex digits each, dots allowed; \"-\" reads one from standard input); the old pair is\n"
          "--old (default 00000000, the tags' factory password).\n",
-         {"--type", "--retry", "--labels", "--power", "--position", "--data", "--ascii", "--start", "--count",
-          "--lock", "--old"},
-         {"--json", "--unlock", "--user", "--metal", "--print"},
+         {"--type", "--retry", "--labels", "--power", "--position", "--data", "--start", "--count", "--lock",
+          "--old"},
+         {"--json", "--unlock", "--user", "--metal", "--print", "--ascii"},
          1,
          3,
          true},

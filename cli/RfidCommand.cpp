@@ -135,7 +135,9 @@ bool ParseLock(const std::string& list, rfid::LockBits& bits, std::string& error
             for (const bool action : {false, true})
                 for (const bool left : {true, false}) {
                     const std::string name = std::string(kAreas[area]) + (action ? ".action" : ".mask");
-                    if (item == name + (left ? "" : ".right") || item == name + (left ? ".left" : "")) {
+                    const bool named =
+                        left ? item == name || item == name + ".left" : item == name + ".right";
+                    if (named) {
                         bits[static_cast<std::size_t>(rfid::LockBitIndex(area, action, left))] = true;
                         found = true;
                     }
@@ -161,7 +163,13 @@ bool HexBytes(const std::string& hex, std::vector<std::string>& cells) {
     return true;
 }
 
+// `--ascii` is a flag (read takes it alone), so write finds its text among the plain arguments.
 bool PlanWrite(const Arguments& args, rfid::RfidWriteRead& tool, std::string& error) {
+    const std::vector<std::string>& p = args.positional;
+    if (p.size() != (args.Has("--ascii") ? 2u : 1u)) {
+        error = args.Has("--ascii") ? "--ascii wants one text" : "rfid write takes no arguments";
+        return false;
+    }
     tool.unlock = args.Has("--unlock");
     if (args.Has("--lock")) {
         tool.lockCommand = true;
@@ -186,7 +194,7 @@ bool PlanWrite(const Arguments& args, rfid::RfidWriteRead& tool, std::string& er
             return false;
         }
         a.format = rfid::DataFormat::Ascii;
-        for (const char c : args.Value("--ascii")) {
+        for (const char c : p[1]) {
             // The text travels inside apostrophes on one command line.
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\'') {
                 error = "--ascii takes printable characters without apostrophes";
@@ -289,8 +297,8 @@ int RunRfid(const Arguments& args) {
         if (!ParseConfig(args, changes, error))
             return Usage(error);
     } else if (what == "write") {
-        if (p.size() != 1 || !PlanWrite(args, writer, error))
-            return Usage(error.empty() ? "rfid write takes no arguments" : error);
+        if (!PlanWrite(args, writer, error))
+            return Usage(error);
     } else if (what == "read") {
         if (p.size() != 1 || !PlanRead(args, reader, error))
             return Usage(error.empty() ? "rfid read takes no arguments" : error);

@@ -1,5 +1,6 @@
 #include "foundation/XTraceLog.h"
 
+#include "foundation/TraceSecret.h"
 #include "platform/ModulePath.h"
 
 #include <atomic>

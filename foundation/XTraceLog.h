@@ -57,8 +57,6 @@ public:
     static void TraceFatal(int id, const char* tag, int line, const char16_t* format, const Args&... args) {
         WriteFatal(id, tag, line, format, Pack(args...));
     }
-    // Raw bytes go to the byte log as they are, except while a ScopedSecretBytes lives on the
-    // writing thread.
     static void TraceBytes(int id, const std::uint8_t* bytes, std::size_t count);
 
     // True when a line of this level for this id would be written (cheap; lets hot paths skip formatting).
@@ -94,18 +92,6 @@ private:
     static void WriteV(int id, int level, bool error, const char* tag, int line, const char16_t* format,
                        FormatArgs args);
     static void WriteFatalV(int id, const char* tag, int line, const char16_t* format, FormatArgs args);
-};
-
-// While one lives, what this thread writes to a port reaches the raw-byte log as '*' (line ends kept),
-// so a command carrying a password leaves only its length and place behind. Ports write on the
-// thread that sends, so the scope covers exactly the send it wraps.
-class ScopedSecretBytes {
-public:
-    ScopedSecretBytes();
-    ~ScopedSecretBytes();
-    ScopedSecretBytes(const ScopedSecretBytes&) = delete;
-    ScopedSecretBytes& operator=(const ScopedSecretBytes&) = delete;
-    static bool Active();
 };
 
 } // namespace kvx

@@ -114,7 +114,8 @@ std::string JoinCells(std::span<const std::string> cells) {
 void FillReadCells(std::span<const std::uint8_t> reply, const TagAccess& access, Cells& cells) {
     cells.fill("-");
     const std::span<const std::uint8_t> used = reply.first(std::min(reply.size(), kReadReplyLimit));
-    const std::size_t per = access.format == DataFormat::Hex && access.bank == Bank::Epc ? 2 : 1;
+    // The user bank travels as hex whatever the format choice says.
+    const std::size_t per = access.format == DataFormat::Hex || access.bank == Bank::User ? 2 : 1;
     const std::size_t wanted = per * static_cast<std::size_t>(std::max(access.count, 0));
     const std::size_t available = std::min(used.size(), wanted);
     std::size_t at = 0;

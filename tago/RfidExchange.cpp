@@ -2,7 +2,7 @@
 
 #include "app/CommonPort.h"
 #include "foundation/CommandBuffer.h"
-#include "foundation/XTraceLog.h"
+#include "foundation/TraceSecret.h"
 
 namespace marlinq::rfid {
 

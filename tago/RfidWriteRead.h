@@ -16,7 +16,7 @@ struct DataGrid {
     bool dataSet = false; // after "Set Data": choices locked, "Reset Data" offered
 
     // Characters one cell holds: two hex digits or one ASCII character.
-    int CellLimit() const { return access.format == DataFormat::Hex && access.bank == Bank::Epc ? 2 : 1; }
+    int CellLimit() const { return access.format == DataFormat::Hex || access.bank == Bank::User ? 2 : 1; }
     // Opens the cells from start to start + count - 1 and empties every cell; refused (with the range
     // message) when the start block and count do not fit.
     RfidResult SetData();

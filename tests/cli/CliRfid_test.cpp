@@ -54,7 +54,7 @@ TEST(CliRfid, ConfigureWriteAndReadBackFromTheTag) {
     }
 
     // A locked EPC bank keeps its data until a write unlocks it first.
-    EXPECT_EQ(Cli(port, {"write", "--lock", "epc.mask,epc.action"}).status, 0);
+    EXPECT_EQ(Cli(port, {"write", "--lock", "epc.mask,epc.action,kill.action.right"}).status, 0);
     EXPECT_EQ(Cli(port, {"write", "--data", "1111"}).status, 0);
     EXPECT_EQ(Cli(port, {"read", "--count", "2"}).out, "A01F\n");
     EXPECT_EQ(Cli(port, {"write", "--unlock", "--data", "1111"}).status, 0);
@@ -70,7 +70,7 @@ TEST(CliRfid, ConfigureWriteAndReadBackFromTheTag) {
     for (const char* sent :
          {">RFI,1\r\n>RFI,2\r\n>RFI,3\r\n>RFI,4\r\n>RFI,5\r\n", ">RFS,2,4,1,20\r\n>RFTP,120\r\n",
           ">RFW,H,4,3,'A01F3C'\rP1\r", ">RFR,A,0,3,S\r", ">RFW,U,0,2,'7E7F'\rP1\r",
-          ">RFLP,L,'08,02,00'\rP1\r", ">RFUL\r>RFW,H,4,2,'1111'\rP1\r",
+          ">RFLP,L,'08,12,00'\rP1\r", ">RFUL\r>RFW,H,4,2,'1111'\rP1\r",
           ">RFZ,'00000000,00000000,11223344,55667788'\r", ">RFZ,'11223344,11223344,99999999,99999999'\r"})
         EXPECT_NE(wire.find(sent), std::string::npos) << sent;
 }

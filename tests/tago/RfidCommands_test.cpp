@@ -90,7 +90,7 @@ TEST(RfidCommands, LockPayloadPutsEachBoxInWireOrder) {
          Ticked({LockBitIndex(0, false, true), LockBitIndex(0, true, true)}), "80,20,00"},
         {"right TID mask is the last bit of b1", Ticked({LockBitIndex(3, false, false)}), "01,00,00"},
         {"user mask opens b2", Ticked({LockBitIndex(4, false, true), LockBitIndex(4, false, false)}),
-         "C0,00,00"},
+         "00,C0,00"},
         {"right EPC action ends b2", Ticked({LockBitIndex(2, true, false)}), "00,01,00"},
         {"TID and user actions fill the upper half of b3",
          Ticked({LockBitIndex(3, true, true), LockBitIndex(3, true, false), LockBitIndex(4, true, true),

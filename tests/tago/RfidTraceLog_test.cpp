@@ -9,11 +9,13 @@
 #include "support/PromptRecorder.h"
 #include "tago/RfidWriteRead.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace marlinq {
 namespace {
@@ -79,8 +81,11 @@ TEST_F(RfidTraceLog, ThePasswordLineIsStarredInTheByteLogOnly) {
     EXPECT_EQ(log.find("55667788"), std::string::npos);
     EXPECT_EQ(log.find(">RFZ"), std::string::npos);
 
-    // The printer got it whole and took the new pair.
-    EXPECT_NE(printer.Received().find(">RFZ,'00000000,00000000,11223344,55667788'\r"), std::string::npos);
+    // The printer got it whole and took the new pair (its reader may still be on the last bytes).
+    for (int waited = 0; waited < 5000 && printer.Received().find("P1\r") == std::string::npos; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(printer.Received().find(">RFZ,'00000000,00000000,11223344,55667788'\r"), std::string::npos)
+        << printer.Received();
     EXPECT_EQ(printer.State().rfidState.accessPassword, "11223344");
 }
 

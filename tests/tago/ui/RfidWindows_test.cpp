@@ -33,7 +33,7 @@ protected:
         return w;
     }
     void Click(QWidget* root, const char* name) { Find<QAbstractButton>(root, name)->click(); }
-    QStringList Shown() const { return uiPrompts.texts; }
+    QStringList Shown() const { return QStringList(uiPrompts.texts.begin(), uiPrompts.texts.end()); }
     RecordingPrompts uiPrompts;
 };
 
