@@ -146,14 +146,15 @@ CTagoRfidReadCommand::CTagoRfidReadCommand(QWidget* parent)
     m_ascii = marlinq::ui::Radio(this, "A", "asciiFormat");
     auto* send = marlinq::ui::Radio(this, "S", "sendOutput");
     m_print = marlinq::ui::Radio(this, "P", "printOutput");
-    hex->setChecked(true);
-    send->setChecked(true);
     auto* form = new QFormLayout;
     form->addRow(UiText("Data Type"), marlinq::ui::Pair(this, hex, m_ascii));
     form->addRow(UiText("Start Block Number"), m_start);
     form->addRow(UiText("Number of Byte"), m_count);
     form->addRow(UiText("Output Type"), marlinq::ui::Pair(this, send, m_print));
     Body()->addLayout(form);
+    // Checked once each pair has its own box: radio buttons exclude their siblings.
+    hex->setChecked(true);
+    send->setChecked(true);
 }
 
 std::string CTagoRfidReadCommand::BuildLine() {
@@ -202,12 +203,12 @@ CTAGORfidSecurityCommand::CTAGORfidSecurityCommand(QWidget* parent)
       m_lockAll(marlinq::ui::Radio(this, "Lock", "lockAll")),
       m_unlockAll(marlinq::ui::Radio(this, "UnLock", "unlockAll")) {
     m_unlock->setObjectName(QStringLiteral("unlockTick"));
-    m_payloadMode->setChecked(true);
-    m_lockAll->setChecked(true);
     Body()->addWidget(marlinq::ui::Pair(this, m_payloadMode, m_autoMode));
     Body()->addWidget(m_payload);
     Body()->addWidget(m_unlock);
     Body()->addWidget(marlinq::ui::Pair(this, m_lockAll, m_unlockAll));
+    m_payloadMode->setChecked(true);
+    m_lockAll->setChecked(true);
     connect(m_autoMode, &QRadioButton::toggled, this, &CTAGORfidSecurityCommand::OnMode);
     OnMode();
 }

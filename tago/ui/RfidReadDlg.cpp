@@ -31,16 +31,16 @@ CRFIDRead::CRFIDRead(QWidget* parent)
     m_user = marlinq::ui::Radio(this, "User Data", "userData");
     m_hex = marlinq::ui::Radio(this, "Hex", "hexFormat");
     m_ascii = marlinq::ui::Radio(this, "ASCII", "asciiFormat");
-    label->setChecked(true);
-    epc->setChecked(true);
-    m_hex->setChecked(true);
-
     auto* choices = new QFormLayout;
     choices->addRow(marlinq::ui::Pair(this, label, m_metal));
     choices->addRow(UiText("Start Block Number"), m_start);
     choices->addRow(UiText("Number of bytes"), m_count);
     choices->addRow(marlinq::ui::Pair(this, epc, m_user));
     choices->addRow(marlinq::ui::Pair(this, m_hex, m_ascii));
+    // Checked once each pair has its own box: radio buttons exclude their siblings.
+    label->setChecked(true);
+    epc->setChecked(true);
+    m_hex->setChecked(true);
 
     auto* read = new QPushButton(UiText("Read"), this);
     auto* print = new QPushButton(UiText("Print"), this);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace marlinq::test {
 namespace {
@@ -127,6 +129,8 @@ TEST_F(RfidWindowsTest, WriteOpensTheAddressedCellsAndSendsThemThenOneLabel) {
 
 TEST_F(RfidWindowsTest, ReadFillsTheGridAndAFailedReadLeavesIt) {
     CRFIDRead dialog;
+    for (const char* choice : {"labelTag", "epcData", "hexFormat"})
+        EXPECT_TRUE(Find<QRadioButton>(&dialog, choice)->isChecked()) << choice;
     Find<QRadioButton>(&dialog, "asciiFormat")->setChecked(true);
     Find<QComboBox>(&dialog, "startBlock")->setCurrentText(QStringLiteral("0"));
     Find<QComboBox>(&dialog, "byteCount")->setCurrentText(QStringLiteral("3"));
@@ -144,6 +148,8 @@ TEST_F(RfidWindowsTest, ReadFillsTheGridAndAFailedReadLeavesIt) {
 
 TEST_F(RfidWindowsTest, BuildersInsertTheirLinesAndKeepTheirValues) {
     CTagoRfidReadCommand read;
+    EXPECT_TRUE(Find<QRadioButton>(&read, "hexFormat")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(&read, "sendOutput")->isChecked());
     Find<QComboBox>(&read, "startBlock")->setCurrentText(QStringLiteral("9"));
     Find<QComboBox>(&read, "byteCount")->setCurrentText(QStringLiteral("3"));
     Click(&read, "printOutput");
@@ -180,6 +186,7 @@ TEST_F(RfidWindowsTest, BuildersInsertTheirLinesAndKeepTheirValues) {
     EXPECT_EQ(password.TakeLine(), ">RFZ,'0BADF00D,0BADF00D,11223344,0BADF00D'\r\n");
 
     CTAGORfidSecurityCommand security;
+    EXPECT_TRUE(Find<QRadioButton>(&security, "payloadMode")->isChecked());
     Click(&security, "userMaskLeft");
     Click(&security, "unlockTick");
     Click(&security, "insertButton");
@@ -196,28 +203,37 @@ TEST_F(RfidWindowsTest, BuildersInsertTheirLinesAndKeepTheirValues) {
     EXPECT_TRUE(fake.Writes().empty()) << "builders only insert";
 }
 
-TEST_F(RfidWindowsTest, WindowsRenderWithoutClippedCaptions) {
+TEST_F(RfidWindowsTest, WindowsRenderWithoutClippedCaptionsInEnglishAndGerman) {
     QTemporaryDir scratch;
     const QByteArray chosen = qgetenv("MARLINQ_RENDER_DIR");
     const QString outDir = chosen.isEmpty() ? scratch.path() : QString::fromLocal8Bit(chosen);
     QDir().mkpath(outDir);
-    for (const char* tool :
-         {"CRFIDSetting", "CRFIDWriteRead", "CRFIDRead", "CTagoRfidWriteCommand", "CTagoRfidReadCommand",
-          "CTagoRfidPasswordCommand", "CTAGORfidSecurityCommand", "CTagoRfidKillCommand"}) {
-        auto window = ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
-        ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            auto* label = qobject_cast<QLabel*>(w);
-            if (!w->isVisible() || !(label || qobject_cast<QAbstractButton*>(w)))
-                continue;
-            EXPECT_GE(w->width(), w->minimumSizeHint().width())
-                << tool << " " << w->objectName().toStdString();
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(MARLINQ_BINARY_DIR "/app/ui/MultiLang/MQU_German.qm")));
+    for (const bool translated : {false, true}) {
+        if (translated)
+            QCoreApplication::installTranslator(&german);
+        for (const char* tool :
+             {"CRFIDSetting", "CRFIDWriteRead", "CRFIDRead", "CTagoRfidWriteCommand", "CTagoRfidReadCommand",
+              "CTagoRfidPasswordCommand", "CTAGORfidSecurityCommand", "CTagoRfidKillCommand"}) {
+            auto window = ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
+            ASSERT_NE(window, nullptr);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                auto* label = qobject_cast<QLabel*>(w);
+                if (!w->isVisible() || !(label || qobject_cast<QAbstractButton*>(w)))
+                    continue;
+                EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                    << tool << " " << w->objectName().toStdString();
+            }
+            const QString name =
+                QString::fromLatin1(tool) + (translated ? QStringLiteral("_German") : QString());
+            const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+            EXPECT_TRUE(window->grab().save(path, "PNG")) << path.toStdString();
         }
-        const QString path = QDir(outDir).filePath(QString::fromLatin1(tool) + QStringLiteral(".png"));
-        EXPECT_TRUE(window->grab().save(path, "PNG")) << path.toStdString();
     }
+    QCoreApplication::removeTranslator(&german);
 }
 
 } // namespace
