@@ -296,6 +296,10 @@ int RunRfid(const Arguments& args) {
             return Usage("rfid config wants get, set or default");
         if (!ParseConfig(args, changes, error))
             return Usage(error);
+        const bool changing =
+            changes.type || changes.retry || changes.labels || changes.power || changes.position;
+        if (changing && p[1] != "set")
+            return Usage("only config set takes values");
     } else if (what == "write") {
         if (!PlanWrite(args, writer, error))
             return Usage(error);

@@ -94,6 +94,7 @@ TEST(CliRfid, RefusedInputSendsNothing) {
         {{"config", "set", "--position", "12x"}, "--position"},
         {{"config", "set", "--type", "gen3"}, "--type"},
         {{"config", "reset"}, "get, set or default"},
+        {{"config", "default", "--power", "3"}, "only config set"},
         {{"erase"}, "config, write, read or password"},
     };
     for (const auto& c : cases) {
