@@ -264,6 +264,32 @@ const std::vector<CommandSpec>& Commands() {
          1,
          1,
          true},
+        {"rfid",
+         "rfid config get|set|default [--type gen2|iso] [--retry N] [--labels N] [--power N]\n"
+         "    [--position N] [--json] |\n"
+         "    write [--unlock] [--data HEX|--ascii TEXT] [--user] [--start N] [--count N]\n"
+         "    [--lock AREA.BOX,...] |\n"
+         "    read [--metal] [--user] [--ascii] [--start N] [--count N] [--print] [--json] |\n"
+         "    password ACCESS KILL [--old HEX]",
+         "Works with the RFID encoder of an RFID model and the tag on the label.\n"
+         "config get prints tag type, writing power, transponder position, retries and label count;\n"
+         "config set reads them and writes them back with the named ones changed (the position must lie\n"
+         "in the model's range); config default writes the model's defaults.\n"
+         "write sends, in this order, the unlock command (--unlock), data (--data two hex digits per byte,\n"
+         "or --ascii; --user for the user bank, hex only) from --start (0-16, default 4) for --count bytes\n"
+         "(2-64, default the data's length), and a lock payload (--lock), then prints one label while the\n"
+         "tag is encoded. --lock names boxes as AREA.mask or AREA.action (the left box) or\n"
+         "AREA.mask.right, AREA.action.right; AREA is kill, access, epc, tid or user.\n"
+         "read prints tag data (--start default 4, --count default 12) as hex or, with --ascii, as text;\n"
+         "--print has the printer print it instead. password sets the tag's access and kill passwords\n"
+         "(eight hex digits each, dots allowed; \"-\" reads one from standard input); the old pair is\n"
+         "--old (default 00000000, the tags' factory password).\n",
+         {"--type", "--retry", "--labels", "--power", "--position", "--data", "--start", "--count", "--lock",
+          "--old"},
+         {"--json", "--unlock", "--user", "--metal", "--print", "--ascii"},
+         1,
+         3,
+         true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

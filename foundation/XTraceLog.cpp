@@ -1,5 +1,6 @@
 #include "foundation/XTraceLog.h"
 
+#include "foundation/TraceSecret.h"
 #include "platform/ModulePath.h"
 
 #include <atomic>
@@ -325,7 +326,31 @@ void XTraceLog::TraceBytes(int id, const std::uint8_t* bytes, std::size_t count)
         path = FileFor(*g_state, it->second, true, now);
         folder = g_state->folder;
     }
-    AppendToFile(path, folder, bytes, count);
+    if (!ScopedSecretBytes::Active()) {
+        AppendToFile(path, folder, bytes, count);
+        return;
+    }
+    std::string masked(count, '*');
+    for (std::size_t i = 0; i < count; ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            masked[i] = static_cast<char>(bytes[i]);
+    AppendToFile(path, folder, reinterpret_cast<const std::uint8_t*>(masked.data()), count);
+}
+
+namespace {
+thread_local int g_secretDepth = 0;
+} // namespace
+
+ScopedSecretBytes::ScopedSecretBytes() {
+    ++g_secretDepth;
+}
+
+ScopedSecretBytes::~ScopedSecretBytes() {
+    --g_secretDepth;
+}
+
+bool ScopedSecretBytes::Active() {
+    return g_secretDepth > 0;
 }
 
 void XTraceLog::SetHomeFolder(const std::string& folder) {

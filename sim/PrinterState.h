@@ -50,6 +50,9 @@ struct RfidState {
     std::string accessPassword = "00000000";
     std::string killPassword = "00000000";
     std::string lockPayload; // last ">RFLP" text
+    // Per memory area (kill, access, EPC, TID, user) the two lock action bits the payloads left in
+    // force: bit 1 the left box, bit 0 the right one. A locked EPC or user bank takes no writes.
+    std::array<std::uint8_t, 5> areaLock{};
     bool lockedAll = false;
     bool killed = false;
     int calibrations = 0;

@@ -98,6 +98,47 @@ std::string Read(const RfidState& r, const Access& a) {
     return text;
 }
 
+// ",L,'80,20,00'": applies the 20-bit payload to the areas whose mask bits are set; a malformed
+// payload changes nothing.
+void ApplyLockPayload(RfidState& r, std::string_view params) {
+    const auto parts = SplitComma(params);
+    if (parts.size() < 3 || (parts[1] != "L" && parts[1] != "U")) {
+        return;
+    }
+    const auto quoted = params.find('\'');
+    const auto bytes =
+        SplitComma(quoted == std::string_view::npos ? std::string() : Unquote(params.substr(quoted)));
+    if (bytes.size() != 3) {
+        return;
+    }
+    std::uint32_t payload = 0;
+    for (const auto& b : bytes) {
+        if (b.size() != 2 || HexDigitValue(static_cast<unsigned char>(b[0])) < 0 ||
+            HexDigitValue(static_cast<unsigned char>(b[1])) < 0) {
+            return;
+        }
+        payload =
+            payload << 8 | static_cast<std::uint32_t>(HexDigitValue(static_cast<unsigned char>(b[0])) * 16 +
+                                                      HexDigitValue(static_cast<unsigned char>(b[1])));
+    }
+    const bool lock = parts[1] == "L";
+    auto bit = [&](int index) { return (payload >> (23 - index)) & 1u; };
+    for (int area = 0; area < 5; ++area) {
+        for (int box = 0; box < 2; ++box) {
+            if (!bit(area * 2 + box)) {
+                continue;
+            }
+            const auto value = static_cast<std::uint8_t>(box == 0 ? 2 : 1);
+            auto& held = r.areaLock[static_cast<std::size_t>(area)];
+            held = static_cast<std::uint8_t>(lock && bit(10 + area * 2 + box) ? held | value : held & ~value);
+        }
+    }
+}
+
+bool WriteLocked(const RfidState& r, const Access& a) {
+    return r.areaLock[a.userBank ? 4 : 2] != 0;
+}
+
 } // namespace
 
 bool RespondRfid(PrinterState& state, const Command& command, Reply& reply) {
@@ -138,7 +179,7 @@ bool RespondRfid(PrinterState& state, const Command& command, Reply& reply) {
         ++r.calibrations;
     } else if (code == "W" || code == "w") {
         Access a;
-        if (!r.killed && !r.lockedAll && ParseAccess(p, a)) {
+        if (!r.killed && !r.lockedAll && ParseAccess(p, a) && !WriteLocked(r, a)) {
             Write(r, a);
         }
     } else if (code == "R" || code == "r") {
@@ -159,8 +200,12 @@ bool RespondRfid(PrinterState& state, const Command& command, Reply& reply) {
         }
     } else if (code == "LP") {
         r.lockPayload = std::string(p);
+        ApplyLockPayload(r, p);
     } else if (code == "LK" || code == "UL") {
         r.lockedAll = code == "LK";
+        if (!r.lockedAll) {
+            r.areaLock.fill(0);
+        }
     } else if (code == "KL") {
         r.killed = true;
     }

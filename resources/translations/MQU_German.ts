@@ -1708,5 +1708,287 @@ wählen</translation>
         <source>8x8 Matrixt</source>
         <translation>8x8-Matrix</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Access
+Pass</source>
+        <translation>Zugriffs-
+Passwort</translation>
+    </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation>Autokalibrierung</translation>
+    </message>
+    <message>
+        <source>Auto calibration is failed</source>
+        <translation>Autokalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Auto calibration is successful</source>
+        <translation>Autokalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Cannot read RFID specification.</source>
+        <translation>RFID-Spezifikation kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Class1 GEN2</source>
+        <translation>Class1 GEN2</translation>
+    </message>
+    <message>
+        <source>ISO 18000-6C</source>
+        <translation>ISO 18000-6C</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>EPC Data :</source>
+        <translation>EPC-Daten :</translation>
+    </message>
+    <message>
+        <source>EPC
+Memory</source>
+        <translation>EPC-
+Speicher</translation>
+    </message>
+    <message>
+        <source>Get RFID setting is failed</source>
+        <translation>RFID-Einstellung lesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Get RFID setting is successful</source>
+        <translation>RFID-Einstellung erfolgreich gelesen</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
+        <translation>Hexadezimalwert eingeben. (z. B. 12.34.AB.CD)</translation>
+    </message>
+    <message>
+        <source>Insert to label</source>
+        <translation>In Etikett einfügen</translation>
+    </message>
+    <message>
+        <source>Invalid transponder poistion.
+Setting range : </source>
+        <translation>Ungültige Transponderposition.
+Einstellbereich : </translation>
+    </message>
+    <message>
+        <source>Invalid value!
+Please check StartBlockNumber and Number of bytes.</source>
+        <translation>Ungültiger Wert!
+Bitte Startblocknummer und Anzahl Bytes prüfen.</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>Kill
+Pass</source>
+        <translation>Kill-
+Passwort</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Lock-Command PayLoad</source>
+        <translation>Sperrbefehl-Nutzdaten</translation>
+    </message>
+    <message>
+        <source>Lock-Command Payload</source>
+        <translation>Sperrbefehl-Nutzdaten</translation>
+    </message>
+    <message>
+        <source>Lock-Command</source>
+        <translation>Sperrbefehl</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Number of Byte</source>
+        <translation>Anzahl Bytes</translation>
+    </message>
+    <message>
+        <source>Number of Label</source>
+        <translation>Anzahl Etiketten</translation>
+    </message>
+    <message>
+        <source>Number of bytes</source>
+        <translation>Anzahl Bytes</translation>
+    </message>
+    <message>
+        <source>Number of retry</source>
+        <translation>Anzahl Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Output Type</source>
+        <translation>Ausgabeart</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Popup RFID Read Dialog</source>
+        <translation>RFID-Lesefenster öffnen</translation>
+    </message>
+    <message>
+        <source>RFID Configuration</source>
+        <translation>RFID-Konfiguration</translation>
+    </message>
+    <message>
+        <source>RFID Read</source>
+        <translation>RFID lesen</translation>
+    </message>
+    <message>
+        <source>RFID Write</source>
+        <translation>RFID schreiben</translation>
+    </message>
+    <message>
+        <source>RFID Password</source>
+        <translation>RFID-Passwort</translation>
+    </message>
+    <message>
+        <source>RFID Security</source>
+        <translation>RFID-Sicherheit</translation>
+    </message>
+    <message>
+        <source>RFID Kill</source>
+        <translation>RFID deaktivieren</translation>
+    </message>
+    <message>
+        <source>Kill the tag (it answers no more).</source>
+        <translation>Tag deaktivieren (er antwortet nicht mehr).</translation>
+    </message>
+    <message>
+        <source>Reading data is failed</source>
+        <translation>Daten lesen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reading data is successful</source>
+        <translation>Daten erfolgreich gelesen</translation>
+    </message>
+    <message>
+        <source>Reset Data</source>
+        <translation>Daten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Set Data</source>
+        <translation>Daten festlegen</translation>
+    </message>
+    <message>
+        <source>Set RFID setting is failed</source>
+        <translation>RFID-Einstellung setzen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Set RFID setting is successful</source>
+        <translation>RFID-Einstellung erfolgreich gesetzt</translation>
+    </message>
+    <message>
+        <source>Start Block Number</source>
+        <translation>Startblocknummer</translation>
+    </message>
+    <message>
+        <source>TID
+Memory</source>
+        <translation>TID-
+Speicher</translation>
+    </message>
+    <message>
+        <source>Tag Type</source>
+        <translation>Tag-Typ</translation>
+    </message>
+    <message>
+        <source>Transponder Position</source>
+        <translation>Transponderposition</translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>User Data</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>User
+Memory</source>
+        <translation>Benutzer-
+speicher</translation>
+    </message>
+    <message>
+        <source>Value of access is invalid!</source>
+        <translation>Wert für Zugriff ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Value of kill is invalid!</source>
+        <translation>Wert für Kill ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Writing Power</source>
+        <translation>Schreibleistung</translation>
+    </message>
+    <message>
+        <source>Writing data is failed</source>
+        <translation>Daten schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Writing is success</source>
+        <translation>Schreiben erfolgreich</translation>
+    </message>
+    <message>
+        <source>Writing lock-command is failed</source>
+        <translation>Sperrbefehl schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Writing unlock-command is failed</source>
+        <translation>Entsperrbefehl schreiben fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

@@ -1706,5 +1706,280 @@ folder</source>
         <source>8x8 Matrixt</source>
         <translation>8x8 행렬</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access
+Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto calibration is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto calibration is successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read RFID specification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class1 GEN2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO 18000-6C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPC Data :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPC
+Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get RFID setting is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get RFID setting is successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert to label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid transponder poistion.
+Setting range : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value!
+Please check StartBlockNumber and Number of bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kill
+Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock-Command PayLoad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock-Command Payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock-Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup RFID Read Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Kill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kill the tag (it answers no more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading data is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading data is successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set RFID setting is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set RFID setting is successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Block Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TID
+Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User
+Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value of access is invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value of kill is invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing data is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing is success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing lock-command is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing unlock-command is failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -163,7 +163,10 @@ protected:
             CUserSettingDialog dialog;
             look(&dialog);
         }
-        for (const char* tool : {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg"}) {
+        for (const char* tool :
+             {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg", "CRFIDSetting",
+              "CRFIDWriteRead", "CRFIDRead", "CTagoRfidWriteCommand", "CTagoRfidReadCommand",
+              "CTagoRfidPasswordCommand", "CTAGORfidSecurityCommand", "CTagoRfidKillCommand"}) {
             auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
             ASSERT_NE(window, nullptr) << tool;
             look(window.get());
