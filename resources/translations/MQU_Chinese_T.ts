@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cp 命令</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cu 命令</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>^ee 命令</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPS 命令</translation>
     </message>
     <message>
         <source>File download is completed.</source>

@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cp-Befehl</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cu-Befehl</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>^ee-Befehl</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPS-Befehl</translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -1352,595 +1352,595 @@ wählen</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Lower Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Position der Lücke</translation>
     </message>
     <message>
         <source>Upper Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Position der Lücke</translation>
     </message>
     <message>
         <source>Check Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenlänge prüfen</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellung</translation>
     </message>
     <message>
         <source>Printing Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellung</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwärzung</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdruck</translation>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>In Etikett einfügen</translation>
     </message>
     <message>
         <source>Label Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketteneinstellung</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Medientyp</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Power Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus</translation>
     </message>
     <message>
         <source>Power Save Time(2~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparzeit (2~255 s)</translation>
     </message>
     <message>
         <source>Check Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus prüfen</translation>
     </message>
     <message>
         <source>Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus</translation>
     </message>
     <message>
         <source>Printer Status(Only Serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus (nur seriell)</translation>
     </message>
     <message>
         <source>^CP Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>^CP-Befehl testen</translation>
     </message>
     <message>
         <source>^CU Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>^CU-Befehl testen</translation>
     </message>
     <message>
         <source>^ee Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>^ee-Befehl testen</translation>
     </message>
     <message>
         <source>CPS Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>CPS-Befehl testen</translation>
     </message>
     <message>
         <source>Hand Shake</source>
-        <translation type="unfinished"></translation>
+        <translation>Handshake</translation>
     </message>
     <message>
         <source>Data Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlänge</translation>
     </message>
     <message>
         <source>Parity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritätsprüfung</translation>
     </message>
     <message>
         <source>Parity Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritätsauswahl</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>No Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Parität</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>By Dip Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Per DIP-Schalter</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwareversion</translation>
     </message>
     <message>
         <source>User Defined Printer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Drucker-ID</translation>
     </message>
     <message>
         <source>Paper Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierbreite</translation>
     </message>
     <message>
         <source>Paper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierlänge</translation>
     </message>
     <message>
         <source>Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lückenlänge</translation>
     </message>
     <message>
         <source>Paper Horizontal Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Papierrand</translation>
     </message>
     <message>
         <source>Paper Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Papierrand</translation>
     </message>
     <message>
         <source>Print Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckschwärzung</translation>
     </message>
     <message>
         <source>Print Strobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck-Strobe</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckgeschwindigkeit</translation>
     </message>
     <message>
         <source>Tear-off/Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abreißen/Schneiden</translation>
     </message>
     <message>
         <source>Gap Detect Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der Lückenerkennung</translation>
     </message>
     <message>
         <source>Width  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite  :</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge :</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>2.5 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 ips</translation>
     </message>
     <message>
         <source>3.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3,0 ips</translation>
     </message>
     <message>
         <source>4.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>4,0 ips</translation>
     </message>
     <message>
         <source>5.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>5,0 ips</translation>
     </message>
     <message>
         <source>6.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>6,0 ips</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>BlackMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzmarke</translation>
     </message>
     <message>
         <source>Status OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Status OK</translation>
     </message>
     <message>
         <source>Paper Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier leer</translation>
     </message>
     <message>
         <source>Cover Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckel offen</translation>
     </message>
     <message>
         <source>Cutter jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidwerk blockiert</translation>
     </message>
     <message>
         <source>Thermal Head overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckkopf überhitzt</translation>
     </message>
     <message>
         <source>Gap Detection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei Lückenerkennung</translation>
     </message>
     <message>
         <source>Ribbon End Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbband zu Ende</translation>
     </message>
     <message>
         <source>On Building label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett wird aufgebaut</translation>
     </message>
     <message>
         <source>On Printing label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett wird gedruckt</translation>
     </message>
     <message>
         <source>Issued label is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegebenes Etikett angehalten</translation>
     </message>
     <message>
         <source>Paper Jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierstau</translation>
     </message>
     <message>
         <source>TPH overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckkopf überhitzt</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler</translation>
     </message>
     <message>
         <source>Exceeded Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand überschritten</translation>
     </message>
     <message>
         <source>BarCode Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodefehler</translation>
     </message>
     <message>
         <source>Insufficient Mem</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher</translation>
     </message>
     <message>
         <source>Memory Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>RS-232 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232-Fehler</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Name</translation>
     </message>
     <message>
         <source>Name Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Name nicht gefunden</translation>
     </message>
     <message>
         <source>Not in Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in Dateneingabe</translation>
     </message>
     <message>
         <source>Print Head Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckkopf offen</translation>
     </message>
     <message>
         <source>Pause Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenmodus</translation>
     </message>
     <message>
         <source>Printer Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker beschäftigt</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Undefiniert</translation>
     </message>
     <message>
         <source>Cutter Jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidwerk blockiert</translation>
     </message>
     <message>
         <source>Auto Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung</translation>
     </message>
     <message>
         <source>Illegal Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Interrupt</translation>
     </message>
     <message>
         <source>Excessive Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßiger Vorschub</translation>
     </message>
     <message>
         <source>Getting tear-off/cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Abreiß-/Schneideposition fehlgeschlagen</translation>
     </message>
     <message>
         <source>Initialize all user setting data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzereinstellungen wurden zurückgesetzt</translation>
     </message>
     <message>
         <source>Initialize all user setting data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen aller Benutzereinstellungen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Get serial communication status is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Einstellungen wurden gelesen</translation>
     </message>
     <message>
         <source>Get serial communication status is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der seriellen Einstellungen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please, close application and re-connect printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie das Programm und verbinden Sie den Drucker neu</translation>
     </message>
     <message>
         <source>Hardware version string can't be more than 4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hardwareversion darf höchstens 4 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Serial number string can't be more than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seriennummer darf höchstens 16 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Printer ID string can't be more than 7 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drucker-ID darf höchstens 7 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Setting paper width is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Papierbreite erfolgreich</translation>
     </message>
     <message>
         <source>Setting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Papierbreite fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Papierbreite fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting paper length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Papierlänge erfolgreich</translation>
     </message>
     <message>
         <source>Setting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Papierlänge fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Papierlänge fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting gap length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Lückenlänge erfolgreich</translation>
     </message>
     <message>
         <source>Setting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Lückenlänge fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Lückenlänge fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des horizontalen Papierrands erfolgreich</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des horizontalen Papierrands fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des horizontalen Papierrands fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des vertikalen Papierrands erfolgreich</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des vertikalen Papierrands fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des vertikalen Papierrands fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting print density is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Druckschwärzung erfolgreich</translation>
     </message>
     <message>
         <source>Setting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Druckschwärzung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Druckschwärzung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting strobe is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des Strobe erfolgreich</translation>
     </message>
     <message>
         <source>Setting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des Strobe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Strobe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting speed is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Geschwindigkeit erfolgreich</translation>
     </message>
     <message>
         <source>Setting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Geschwindigkeit fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Geschwindigkeit fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting offset is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des Druckversatzes erfolgreich</translation>
     </message>
     <message>
         <source>Setting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des Druckversatzes fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Druckversatzes fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting gap detect position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Lückenerkennungsposition erfolgreich</translation>
     </message>
     <message>
         <source>Setting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Lückenerkennungsposition fehlgeschlagen</translation>
     </message>
     <message>
         <source>Getting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Lückenerkennungsposition fehlgeschlagen</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Abreiß-/Schneideposition erfolgreich</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Abreiß-/Schneideposition fehlgeschlagen</translation>
     </message>
     <message>
         <source>Set hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Hardwareversion erfolgreich</translation>
     </message>
     <message>
         <source>Set hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Hardwareversion fehlgeschlagen</translation>
     </message>
     <message>
         <source>Initialize hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der Hardwareversion erfolgreich</translation>
     </message>
     <message>
         <source>Initialize hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der Hardwareversion fehlgeschlagen</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der USB-Seriennummer erfolgreich</translation>
     </message>
     <message>
         <source>Set USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der USB-Seriennummer fehlgeschlagen</translation>
     </message>
     <message>
         <source>Initialize USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der USB-Seriennummer erfolgreich</translation>
     </message>
     <message>
         <source>Initialize USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der USB-Seriennummer fehlgeschlagen</translation>
     </message>
     <message>
         <source>Set printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Drucker-ID erfolgreich</translation>
     </message>
     <message>
         <source>Set printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen der Drucker-ID fehlgeschlagen</translation>
     </message>
     <message>
         <source>Initialize printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der Drucker-ID erfolgreich</translation>
     </message>
     <message>
         <source>Initialize printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der Drucker-ID fehlgeschlagen</translation>
     </message>
     <message>
         <source>H/W version is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwareversion ist leer</translation>
     </message>
     <message>
         <source>Serial Number is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer ist leer</translation>
     </message>
     <message>
         <source>Printer ID is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker-ID ist leer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 </TS>

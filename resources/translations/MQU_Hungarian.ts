@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cp parancs</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cu parancs</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>^ee parancs</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPS parancs</translation>
     </message>
     <message>
         <source>File download is completed.</source>

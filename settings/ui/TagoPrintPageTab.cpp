@@ -103,6 +103,7 @@ CPrinterPageSetting::CPrinterPageSetting(QWidget* parent) : QWidget(parent) {
             m_strobe = new QButtonGroup(this);
             for (int s = 0; s < 3; ++s) {
                 auto* radio = new QRadioButton(QString::number(s + 2), radios);
+                radio->setObjectName(QStringLiteral("strobe"));
                 m_strobe->addButton(radio, s);
                 box->addWidget(radio);
             }

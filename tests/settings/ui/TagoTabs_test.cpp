@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
@@ -48,13 +49,13 @@ TEST_F(TagoTabsTest, PrintPageReadsEnablesAndWritesOneSetting) {
     fake.ExpectWrite("^PI5,3\r\n").Reply("0\r\n");
     fake.ExpectWrite("^PI5,4\r\n").Reply("0\r\n");
     fake.ExpectWrite("^PI4,1\r\n").Reply("10\r\n");
-    fake.ExpectWrite("^MBR4,2\r\n").ReplyBytes({0xC0}); // strobe bits of no entry
+    fake.ExpectWrite("^MBR4,2\r\n").ReplyBytes({0xE0}); // strobe bits of no entry, gap upper
     fake.ExpectWrite("^MBR3,2\r\n").ReplyBytes({0x40});
     fake.ExpectWrite("^SA\r\n").Reply("-012\r\n");
     fake.ExpectWrite("^PI4,2\r\n");
     fake.ExpectWrite("^PI4,2\r\n");
     fake.ExpectWrite("^PI4,2\r\n"); // three attempts, then the failure message
-    fake.ExpectWrite("^MBR4,2\r\n").ReplyBytes({0xC0});
+    fake.ExpectWrite("^MBR4,2\r\n").ReplyBytes({0xE0});
     Find<QPushButton>(&tab, "getButton")->click();
     EXPECT_TRUE(fake.ScriptDone());
     EXPECT_EQ(uiPrompts.texts, std::vector<QString>{"Getting tear-off/cutting position is failed"});
@@ -63,6 +64,10 @@ TEST_F(TagoTabsTest, PrintPageReadsEnablesAndWritesOneSetting) {
     EXPECT_FALSE(tab.Edit(TagoPrintPage::TearOff)->isEnabled());
     EXPECT_EQ(Find<QComboBox>(&tab, "speed")->currentText(), "3");
     EXPECT_EQ(Find<QComboBox>(&tab, "gapPosition")->currentIndex(), 1);
+    const auto strobes = tab.findChildren<QRadioButton*>(QStringLiteral("strobe"));
+    EXPECT_EQ(strobes.size(), 3);
+    for (QRadioButton* strobe : strobes)
+        EXPECT_FALSE(strobe->isChecked()); // bits of no entry select none
 
     tab.UnitChoice()->setCurrentIndex(1);
     EXPECT_EQ(width->text(), "4.00");
