@@ -1350,595 +1350,595 @@ folder</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Lower Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Position basse de l'espace</translation>
     </message>
     <message>
         <source>Upper Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Position haute de l'espace</translation>
     </message>
     <message>
         <source>Check Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la longueur d'étiquette</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage par défaut</translation>
     </message>
     <message>
         <source>Printing Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d'impression</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression test</translation>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer dans l'étiquette</translation>
     </message>
     <message>
         <source>Label Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d'étiquette</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de support</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>Power Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode économie d'énergie</translation>
     </message>
     <message>
         <source>Power Save Time(2~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d'économie d'énergie (2~255 s)</translation>
     </message>
     <message>
         <source>Check Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l'état de l'imprimante</translation>
     </message>
     <message>
         <source>Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l'imprimante</translation>
     </message>
     <message>
         <source>Printer Status(Only Serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l'imprimante (série uniquement)</translation>
     </message>
     <message>
         <source>^CP Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la commande ^CP</translation>
     </message>
     <message>
         <source>^CU Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la commande ^CU</translation>
     </message>
     <message>
         <source>^ee Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la commande ^ee</translation>
     </message>
     <message>
         <source>CPS Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la commande CPS</translation>
     </message>
     <message>
         <source>Hand Shake</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>Data Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur des données</translation>
     </message>
     <message>
         <source>Parity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de parité</translation>
     </message>
     <message>
         <source>Parity Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de parité</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>No Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans parité</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaire</translation>
     </message>
     <message>
         <source>By Dip Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Par commutateur DIP</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle</translation>
     </message>
     <message>
         <source>User Defined Printer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante défini par l'utilisateur</translation>
     </message>
     <message>
         <source>Paper Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du papier</translation>
     </message>
     <message>
         <source>Paper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du papier</translation>
     </message>
     <message>
         <source>Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de l'espace</translation>
     </message>
     <message>
         <source>Paper Horizontal Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge horizontale</translation>
     </message>
     <message>
         <source>Paper Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge verticale</translation>
     </message>
     <message>
         <source>Print Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité d'impression</translation>
     </message>
     <message>
         <source>Print Strobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe d'impression</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d'impression</translation>
     </message>
     <message>
         <source>Tear-off/Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Détachement/Coupe</translation>
     </message>
     <message>
         <source>Gap Detect Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de détection d'espace</translation>
     </message>
     <message>
         <source>Width  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur  :</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur :</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>2.5 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 ips</translation>
     </message>
     <message>
         <source>3.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3,0 ips</translation>
     </message>
     <message>
         <source>4.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>4,0 ips</translation>
     </message>
     <message>
         <source>5.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>5,0 ips</translation>
     </message>
     <message>
         <source>6.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>6,0 ips</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>BlackMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque noire</translation>
     </message>
     <message>
         <source>Status OK</source>
-        <translation type="unfinished"></translation>
+        <translation>État OK</translation>
     </message>
     <message>
         <source>Paper Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier épuisé</translation>
     </message>
     <message>
         <source>Cover Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Capot ouvert</translation>
     </message>
     <message>
         <source>Cutter jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Massicot bloqué</translation>
     </message>
     <message>
         <source>Thermal Head overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Surchauffe de la tête</translation>
     </message>
     <message>
         <source>Gap Detection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de détection d'espace</translation>
     </message>
     <message>
         <source>Ribbon End Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du ruban</translation>
     </message>
     <message>
         <source>On Building label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette en préparation</translation>
     </message>
     <message>
         <source>On Printing label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette en impression</translation>
     </message>
     <message>
         <source>Issued label is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette émise en pause</translation>
     </message>
     <message>
         <source>Paper Jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bourrage papier</translation>
     </message>
     <message>
         <source>TPH overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Surchauffe de la tête</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de syntaxe</translation>
     </message>
     <message>
         <source>Exceeded Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure dépassée</translation>
     </message>
     <message>
         <source>BarCode Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de code-barres</translation>
     </message>
     <message>
         <source>Insufficient Mem</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Memory Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur mémoire</translation>
     </message>
     <message>
         <source>RS-232 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur RS-232</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom en double</translation>
     </message>
     <message>
         <source>Name Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom introuvable</translation>
     </message>
     <message>
         <source>Not in Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors saisie de données</translation>
     </message>
     <message>
         <source>Print Head Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête relevée</translation>
     </message>
     <message>
         <source>Pause Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode pause</translation>
     </message>
     <message>
         <source>Printer Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante occupée</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Indéfini</translation>
     </message>
     <message>
         <source>Cutter Jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Massicot bloqué</translation>
     </message>
     <message>
         <source>Auto Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique</translation>
     </message>
     <message>
         <source>Illegal Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruption illégale</translation>
     </message>
     <message>
         <source>Excessive Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance excessive</translation>
     </message>
     <message>
         <source>Getting tear-off/cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Détachement/Coupe: échec de la lecture</translation>
     </message>
     <message>
         <source>Initialize all user setting data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les réglages utilisateur: réinitialisation réussie</translation>
     </message>
     <message>
         <source>Initialize all user setting data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les réglages utilisateur: échec de la réinitialisation</translation>
     </message>
     <message>
         <source>Get serial communication status is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages série: lecture réussie</translation>
     </message>
     <message>
         <source>Get serial communication status is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages série: échec de la lecture</translation>
     </message>
     <message>
         <source>Please, close application and re-connect printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez fermer l'application et reconnecter l'imprimante</translation>
     </message>
     <message>
         <source>Hardware version string can't be more than 4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle: 4 caractères au maximum.</translation>
     </message>
     <message>
         <source>Serial number string can't be more than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB: 16 caractères au maximum.</translation>
     </message>
     <message>
         <source>Printer ID string can't be more than 7 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante: 7 caractères au maximum.</translation>
     </message>
     <message>
         <source>Setting paper width is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du papier: réglage réussi</translation>
     </message>
     <message>
         <source>Setting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du papier: échec du réglage</translation>
     </message>
     <message>
         <source>Getting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du papier: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting paper length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du papier: réglage réussi</translation>
     </message>
     <message>
         <source>Setting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du papier: échec du réglage</translation>
     </message>
     <message>
         <source>Getting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du papier: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting gap length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de l'espace: réglage réussi</translation>
     </message>
     <message>
         <source>Setting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de l'espace: échec du réglage</translation>
     </message>
     <message>
         <source>Getting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de l'espace: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge horizontale: réglage réussi</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge horizontale: échec du réglage</translation>
     </message>
     <message>
         <source>Getting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge horizontale: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge verticale: réglage réussi</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge verticale: échec du réglage</translation>
     </message>
     <message>
         <source>Getting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge verticale: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting print density is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité d'impression: réglage réussi</translation>
     </message>
     <message>
         <source>Setting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité d'impression: échec du réglage</translation>
     </message>
     <message>
         <source>Getting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité d'impression: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting strobe is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe d'impression: réglage réussi</translation>
     </message>
     <message>
         <source>Setting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe d'impression: échec du réglage</translation>
     </message>
     <message>
         <source>Getting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe d'impression: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting speed is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d'impression: réglage réussi</translation>
     </message>
     <message>
         <source>Setting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d'impression: échec du réglage</translation>
     </message>
     <message>
         <source>Getting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d'impression: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting offset is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d'impression: réglage réussi</translation>
     </message>
     <message>
         <source>Setting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d'impression: échec du réglage</translation>
     </message>
     <message>
         <source>Getting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d'impression: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting gap detect position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de détection d'espace: réglage réussi</translation>
     </message>
     <message>
         <source>Setting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de détection d'espace: échec du réglage</translation>
     </message>
     <message>
         <source>Getting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de détection d'espace: échec de la lecture</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Détachement/Coupe: réglage réussi</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Détachement/Coupe: échec du réglage</translation>
     </message>
     <message>
         <source>Set hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle: réglage réussi</translation>
     </message>
     <message>
         <source>Set hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle: échec du réglage</translation>
     </message>
     <message>
         <source>Initialize hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle: réinitialisation réussie</translation>
     </message>
     <message>
         <source>Initialize hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle: échec de la réinitialisation</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB: réglage réussi</translation>
     </message>
     <message>
         <source>Set USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB: échec du réglage</translation>
     </message>
     <message>
         <source>Initialize USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB: réinitialisation réussie</translation>
     </message>
     <message>
         <source>Initialize USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB: échec de la réinitialisation</translation>
     </message>
     <message>
         <source>Set printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante: réglage réussi</translation>
     </message>
     <message>
         <source>Set printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante: échec du réglage</translation>
     </message>
     <message>
         <source>Initialize printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante: réinitialisation réussie</translation>
     </message>
     <message>
         <source>Initialize printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante: échec de la réinitialisation</translation>
     </message>
     <message>
         <source>H/W version is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle: vide</translation>
     </message>
     <message>
         <source>Serial Number is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB: vide</translation>
     </message>
     <message>
         <source>Printer ID is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d'imprimante: vide</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 </TS>

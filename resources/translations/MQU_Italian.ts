@@ -1350,595 +1350,595 @@ folder</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Lower Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione inferiore dello spazio</translation>
     </message>
     <message>
         <source>Upper Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione superiore dello spazio</translation>
     </message>
     <message>
         <source>Check Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla lunghezza etichetta</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione predefinita</translation>
     </message>
     <message>
         <source>Printing Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di stampa</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa di prova</translation>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci nell'etichetta</translation>
     </message>
     <message>
         <source>Label Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione etichetta</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di supporto</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <source>Power Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità risparmio energetico</translation>
     </message>
     <message>
         <source>Power Save Time(2~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo risparmio energetico (2~255 s)</translation>
     </message>
     <message>
         <source>Check Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla stato stampante</translation>
     </message>
     <message>
         <source>Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato stampante</translation>
     </message>
     <message>
         <source>Printer Status(Only Serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato stampante (solo seriale)</translation>
     </message>
     <message>
         <source>^CP Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova comando ^CP</translation>
     </message>
     <message>
         <source>^CU Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova comando ^CU</translation>
     </message>
     <message>
         <source>^ee Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova comando ^ee</translation>
     </message>
     <message>
         <source>CPS Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova comando CPS</translation>
     </message>
     <message>
         <source>Hand Shake</source>
-        <translation type="unfinished"></translation>
+        <translation>Handshake</translation>
     </message>
     <message>
         <source>Data Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza dati</translation>
     </message>
     <message>
         <source>Parity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo parità</translation>
     </message>
     <message>
         <source>Parity Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione parità</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>No Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parità</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Pari</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispari</translation>
     </message>
     <message>
         <source>By Dip Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Da DIP switch</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware</translation>
     </message>
     <message>
         <source>User Defined Printer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante definito dall'utente</translation>
     </message>
     <message>
         <source>Paper Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza carta</translation>
     </message>
     <message>
         <source>Paper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza carta</translation>
     </message>
     <message>
         <source>Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza spazio</translation>
     </message>
     <message>
         <source>Paper Horizontal Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine orizzontale</translation>
     </message>
     <message>
         <source>Paper Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine verticale</translation>
     </message>
     <message>
         <source>Print Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di stampa</translation>
     </message>
     <message>
         <source>Print Strobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe di stampa</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di stampa</translation>
     </message>
     <message>
         <source>Tear-off/Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Strappo/Taglio</translation>
     </message>
     <message>
         <source>Gap Detect Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione rilevamento spazio</translation>
     </message>
     <message>
         <source>Width  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza  :</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza :</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>2.5 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 ips</translation>
     </message>
     <message>
         <source>3.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3,0 ips</translation>
     </message>
     <message>
         <source>4.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>4,0 ips</translation>
     </message>
     <message>
         <source>5.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>5,0 ips</translation>
     </message>
     <message>
         <source>6.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>6,0 ips</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>BlackMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tacca nera</translation>
     </message>
     <message>
         <source>Status OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato OK</translation>
     </message>
     <message>
         <source>Paper Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta esaurita</translation>
     </message>
     <message>
         <source>Cover Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Coperchio aperto</translation>
     </message>
     <message>
         <source>Cutter jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglierina inceppata</translation>
     </message>
     <message>
         <source>Thermal Head overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Surriscaldamento testina</translation>
     </message>
     <message>
         <source>Gap Detection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore rilevamento spazio</translation>
     </message>
     <message>
         <source>Ribbon End Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine nastro</translation>
     </message>
     <message>
         <source>On Building label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta in preparazione</translation>
     </message>
     <message>
         <source>On Printing label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta in stampa</translation>
     </message>
     <message>
         <source>Issued label is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta emessa in pausa</translation>
     </message>
     <message>
         <source>Paper Jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Inceppamento carta</translation>
     </message>
     <message>
         <source>TPH overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Surriscaldamento testina</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non definito</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di sintassi</translation>
     </message>
     <message>
         <source>Exceeded Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superato</translation>
     </message>
     <message>
         <source>BarCode Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore codice a barre</translation>
     </message>
     <message>
         <source>Insufficient Mem</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente</translation>
     </message>
     <message>
         <source>Memory Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di memoria</translation>
     </message>
     <message>
         <source>RS-232 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore RS-232</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome duplicato</translation>
     </message>
     <message>
         <source>Name Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non trovato</translation>
     </message>
     <message>
         <source>Not in Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Non in immissione dati</translation>
     </message>
     <message>
         <source>Print Head Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Testina sollevata</translation>
     </message>
     <message>
         <source>Pause Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità pausa</translation>
     </message>
     <message>
         <source>Printer Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante occupata</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Indefinito</translation>
     </message>
     <message>
         <source>Cutter Jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglierina inceppata</translation>
     </message>
     <message>
         <source>Auto Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico</translation>
     </message>
     <message>
         <source>Illegal Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupt non valido</translation>
     </message>
     <message>
         <source>Excessive Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento eccessivo</translation>
     </message>
     <message>
         <source>Getting tear-off/cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strappo/Taglio: lettura non riuscita</translation>
     </message>
     <message>
         <source>Initialize all user setting data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni utente: inizializzazione riuscita</translation>
     </message>
     <message>
         <source>Initialize all user setting data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni utente: inizializzazione non riuscita</translation>
     </message>
     <message>
         <source>Get serial communication status is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni seriali: lettura riuscita</translation>
     </message>
     <message>
         <source>Get serial communication status is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni seriali: lettura non riuscita</translation>
     </message>
     <message>
         <source>Please, close application and re-connect printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere l'applicazione e ricollegare la stampante</translation>
     </message>
     <message>
         <source>Hardware version string can't be more than 4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware: al massimo 4 caratteri.</translation>
     </message>
     <message>
         <source>Serial number string can't be more than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB: al massimo 16 caratteri.</translation>
     </message>
     <message>
         <source>Printer ID string can't be more than 7 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante: al massimo 7 caratteri.</translation>
     </message>
     <message>
         <source>Setting paper width is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza carta: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza carta: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza carta: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting paper length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza carta: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza carta: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza carta: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting gap length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza spazio: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza spazio: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza spazio: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine orizzontale: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine orizzontale: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine orizzontale: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine verticale: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine verticale: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine verticale: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting print density is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di stampa: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di stampa: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di stampa: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting strobe is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe di stampa: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe di stampa: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe di stampa: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting speed is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di stampa: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di stampa: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di stampa: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting offset is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di stampa: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di stampa: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di stampa: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting gap detect position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione rilevamento spazio: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione rilevamento spazio: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Getting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione rilevamento spazio: lettura non riuscita</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Strappo/Taglio: impostazione riuscita</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strappo/Taglio: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Set hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware: impostazione riuscita</translation>
     </message>
     <message>
         <source>Set hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Initialize hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware: inizializzazione riuscita</translation>
     </message>
     <message>
         <source>Initialize hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware: inizializzazione non riuscita</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB: impostazione riuscita</translation>
     </message>
     <message>
         <source>Set USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Initialize USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB: inizializzazione riuscita</translation>
     </message>
     <message>
         <source>Initialize USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB: inizializzazione non riuscita</translation>
     </message>
     <message>
         <source>Set printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante: impostazione riuscita</translation>
     </message>
     <message>
         <source>Set printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante: impostazione non riuscita</translation>
     </message>
     <message>
         <source>Initialize printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante: inizializzazione riuscita</translation>
     </message>
     <message>
         <source>Initialize printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante: inizializzazione non riuscita</translation>
     </message>
     <message>
         <source>H/W version is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware: vuoto</translation>
     </message>
     <message>
         <source>Serial Number is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB: vuoto</translation>
     </message>
     <message>
         <source>Printer ID is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ID stampante: vuoto</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 </TS>

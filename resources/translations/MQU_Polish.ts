@@ -1350,595 +1350,595 @@ folder</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Lower Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna pozycja przerwy</translation>
     </message>
     <message>
         <source>Upper Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna pozycja przerwy</translation>
     </message>
     <message>
         <source>Check Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzaj długość etykiety</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie domyślne</translation>
     </message>
     <message>
         <source>Printing Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia drukowania</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek</translation>
     </message>
     <message>
         <source>Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydruk testowy</translation>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw do etykiety</translation>
     </message>
     <message>
         <source>Label Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia etykiety</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nośnika</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines</translation>
     </message>
     <message>
         <source>Power Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb oszczędzania energii</translation>
     </message>
     <message>
         <source>Power Save Time(2~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas oszczędzania energii (2~255 s)</translation>
     </message>
     <message>
         <source>Check Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź stan drukarki</translation>
     </message>
     <message>
         <source>Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan drukarki</translation>
     </message>
     <message>
         <source>Printer Status(Only Serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan drukarki (tylko port szeregowy)</translation>
     </message>
     <message>
         <source>^CP Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test polecenia ^CP</translation>
     </message>
     <message>
         <source>^CU Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test polecenia ^CU</translation>
     </message>
     <message>
         <source>^ee Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test polecenia ^ee</translation>
     </message>
     <message>
         <source>CPS Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test polecenia CPS</translation>
     </message>
     <message>
         <source>Hand Shake</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgadnianie</translation>
     </message>
     <message>
         <source>Data Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość danych</translation>
     </message>
     <message>
         <source>Parity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola parzystości</translation>
     </message>
     <message>
         <source>Parity Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór parzystości</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzętowe</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowe</translation>
     </message>
     <message>
         <source>No Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez parzystości</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzysta</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieparzysta</translation>
     </message>
     <message>
         <source>By Dip Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącznikiem DIP</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu</translation>
     </message>
     <message>
         <source>User Defined Printer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki użytkownika</translation>
     </message>
     <message>
         <source>Paper Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość papieru</translation>
     </message>
     <message>
         <source>Paper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość papieru</translation>
     </message>
     <message>
         <source>Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość przerwy</translation>
     </message>
     <message>
         <source>Paper Horizontal Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines poziomy</translation>
     </message>
     <message>
         <source>Paper Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines pionowy</translation>
     </message>
     <message>
         <source>Print Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość druku</translation>
     </message>
     <message>
         <source>Print Strobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe druku</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość druku</translation>
     </message>
     <message>
         <source>Tear-off/Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrywanie/Cięcie</translation>
     </message>
     <message>
         <source>Gap Detect Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja wykrywania przerwy</translation>
     </message>
     <message>
         <source>Width  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość  :</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość :</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>2.5 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 ips</translation>
     </message>
     <message>
         <source>3.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3,0 ips</translation>
     </message>
     <message>
         <source>4.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>4,0 ips</translation>
     </message>
     <message>
         <source>5.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>5,0 ips</translation>
     </message>
     <message>
         <source>6.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>6,0 ips</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa</translation>
     </message>
     <message>
         <source>BlackMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny znacznik</translation>
     </message>
     <message>
         <source>Status OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan OK</translation>
     </message>
     <message>
         <source>Paper Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak papieru</translation>
     </message>
     <message>
         <source>Cover Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrywa otwarta</translation>
     </message>
     <message>
         <source>Cutter jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nóż zablokowany</translation>
     </message>
     <message>
         <source>Thermal Head overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegrzanie głowicy</translation>
     </message>
     <message>
         <source>Gap Detection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wykrywania przerwy</translation>
     </message>
     <message>
         <source>Ribbon End Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec taśmy</translation>
     </message>
     <message>
         <source>On Building label</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie etykiety</translation>
     </message>
     <message>
         <source>On Printing label</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie etykiety</translation>
     </message>
     <message>
         <source>Issued label is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydana etykieta wstrzymana</translation>
     </message>
     <message>
         <source>Paper Jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacięcie papieru</translation>
     </message>
     <message>
         <source>TPH overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegrzanie głowicy</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezdefiniowane</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak błędu</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd składni</translation>
     </message>
     <message>
         <source>Exceeded Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono krawędź</translation>
     </message>
     <message>
         <source>BarCode Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kodu kreskowego</translation>
     </message>
     <message>
         <source>Insufficient Mem</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci</translation>
     </message>
     <message>
         <source>Memory Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pamięci</translation>
     </message>
     <message>
         <source>RS-232 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd RS-232</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusty</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zduplikowana nazwa</translation>
     </message>
     <message>
         <source>Name Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono nazwy</translation>
     </message>
     <message>
         <source>Not in Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza wprowadzaniem danych</translation>
     </message>
     <message>
         <source>Print Head Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowica podniesiona</translation>
     </message>
     <message>
         <source>Pause Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pauzy</translation>
     </message>
     <message>
         <source>Printer Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka zajęta</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokreślone</translation>
     </message>
     <message>
         <source>Cutter Jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nóż zablokowany</translation>
     </message>
     <message>
         <source>Auto Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>Autowykrywanie</translation>
     </message>
     <message>
         <source>Illegal Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedozwolone przerwanie</translation>
     </message>
     <message>
         <source>Excessive Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadmierny posuw</translation>
     </message>
     <message>
         <source>Getting tear-off/cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrywanie/Cięcie: błąd odczytu</translation>
     </message>
     <message>
         <source>Initialize all user setting data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie ustawienia użytkownika: zainicjowano</translation>
     </message>
     <message>
         <source>Initialize all user setting data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie ustawienia użytkownika: błąd inicjowania</translation>
     </message>
     <message>
         <source>Get serial communication status is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu szeregowego: odczytano</translation>
     </message>
     <message>
         <source>Get serial communication status is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu szeregowego: błąd odczytu</translation>
     </message>
     <message>
         <source>Please, close application and re-connect printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij program i połącz ponownie drukarkę</translation>
     </message>
     <message>
         <source>Hardware version string can't be more than 4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu: najwyżej 4 znaków.</translation>
     </message>
     <message>
         <source>Serial number string can't be more than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB: najwyżej 16 znaków.</translation>
     </message>
     <message>
         <source>Printer ID string can't be more than 7 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki: najwyżej 7 znaków.</translation>
     </message>
     <message>
         <source>Setting paper width is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość papieru: ustawiono</translation>
     </message>
     <message>
         <source>Setting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość papieru: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość papieru: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting paper length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość papieru: ustawiono</translation>
     </message>
     <message>
         <source>Setting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość papieru: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość papieru: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting gap length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość przerwy: ustawiono</translation>
     </message>
     <message>
         <source>Setting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość przerwy: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość przerwy: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines poziomy: ustawiono</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines poziomy: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines poziomy: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines pionowy: ustawiono</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines pionowy: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines pionowy: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting print density is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość druku: ustawiono</translation>
     </message>
     <message>
         <source>Setting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość druku: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość druku: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting strobe is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe druku: ustawiono</translation>
     </message>
     <message>
         <source>Setting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe druku: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Strobe druku: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting speed is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość druku: ustawiono</translation>
     </message>
     <message>
         <source>Setting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość druku: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość druku: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting offset is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie druku: ustawiono</translation>
     </message>
     <message>
         <source>Setting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie druku: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie druku: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting gap detect position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja wykrywania przerwy: ustawiono</translation>
     </message>
     <message>
         <source>Setting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja wykrywania przerwy: błąd ustawiania</translation>
     </message>
     <message>
         <source>Getting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja wykrywania przerwy: błąd odczytu</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrywanie/Cięcie: ustawiono</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrywanie/Cięcie: błąd ustawiania</translation>
     </message>
     <message>
         <source>Set hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu: ustawiono</translation>
     </message>
     <message>
         <source>Set hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu: błąd ustawiania</translation>
     </message>
     <message>
         <source>Initialize hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu: zainicjowano</translation>
     </message>
     <message>
         <source>Initialize hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu: błąd inicjowania</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB: ustawiono</translation>
     </message>
     <message>
         <source>Set USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB: błąd ustawiania</translation>
     </message>
     <message>
         <source>Initialize USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB: zainicjowano</translation>
     </message>
     <message>
         <source>Initialize USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB: błąd inicjowania</translation>
     </message>
     <message>
         <source>Set printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki: ustawiono</translation>
     </message>
     <message>
         <source>Set printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki: błąd ustawiania</translation>
     </message>
     <message>
         <source>Initialize printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki: zainicjowano</translation>
     </message>
     <message>
         <source>Initialize printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki: błąd inicjowania</translation>
     </message>
     <message>
         <source>H/W version is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu: brak</translation>
     </message>
     <message>
         <source>Serial Number is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB: brak</translation>
     </message>
     <message>
         <source>Printer ID is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ID drukarki: brak</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
 </context>
 </TS>

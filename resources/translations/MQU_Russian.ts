@@ -1350,595 +1350,595 @@ folder</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Lower Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя позиция зазора</translation>
     </message>
     <message>
         <source>Upper Position of Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя позиция зазора</translation>
     </message>
     <message>
         <source>Check Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять длину этикетки</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка по умолчанию</translation>
     </message>
     <message>
         <source>Printing Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка печати</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление</translation>
     </message>
     <message>
         <source>Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая печать</translation>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в этикетку</translation>
     </message>
     <message>
         <source>Label Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка этикетки</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип носителя</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <source>Power Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим энергосбережения</translation>
     </message>
     <message>
         <source>Power Save Time(2~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время энергосбережения (2~255 с)</translation>
     </message>
     <message>
         <source>Check Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка состояния принтера</translation>
     </message>
     <message>
         <source>Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние принтера</translation>
     </message>
     <message>
         <source>Printer Status(Only Serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние принтера (только COM)</translation>
     </message>
     <message>
         <source>^CP Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить команду ^CP</translation>
     </message>
     <message>
         <source>^CU Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить команду ^CU</translation>
     </message>
     <message>
         <source>^ee Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить команду ^ee</translation>
     </message>
     <message>
         <source>CPS Command Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить команду CPS</translation>
     </message>
     <message>
         <source>Hand Shake</source>
-        <translation type="unfinished"></translation>
+        <translation>Квитирование</translation>
     </message>
     <message>
         <source>Data Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина данных</translation>
     </message>
     <message>
         <source>Parity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль чётности</translation>
     </message>
     <message>
         <source>Parity Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор чётности</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Программное</translation>
     </message>
     <message>
         <source>No Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Без чётности</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>By Dip Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>DIP-переключателем</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования</translation>
     </message>
     <message>
         <source>User Defined Printer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера пользователя</translation>
     </message>
     <message>
         <source>Paper Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина бумаги</translation>
     </message>
     <message>
         <source>Paper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина бумаги</translation>
     </message>
     <message>
         <source>Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина зазора</translation>
     </message>
     <message>
         <source>Paper Horizontal Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное поле</translation>
     </message>
     <message>
         <source>Paper Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальное поле</translation>
     </message>
     <message>
         <source>Print Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность печати</translation>
     </message>
     <message>
         <source>Print Strobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб печати</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати</translation>
     </message>
     <message>
         <source>Tear-off/Cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрыв/Отрезка</translation>
     </message>
     <message>
         <source>Gap Detect Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция обнаружения зазора</translation>
     </message>
     <message>
         <source>Width  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина  :</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина :</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>2.5 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 ips</translation>
     </message>
     <message>
         <source>3.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3,0 ips</translation>
     </message>
     <message>
         <source>4.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>4,0 ips</translation>
     </message>
     <message>
         <source>5.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>5,0 ips</translation>
     </message>
     <message>
         <source>6.0 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>6,0 ips</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ</translation>
     </message>
     <message>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор</translation>
     </message>
     <message>
         <source>BlackMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрная метка</translation>
     </message>
     <message>
         <source>Status OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние в норме</translation>
     </message>
     <message>
         <source>Paper Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет бумаги</translation>
     </message>
     <message>
         <source>Cover Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Крышка открыта</translation>
     </message>
     <message>
         <source>Cutter jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нож заклинило</translation>
     </message>
     <message>
         <source>Thermal Head overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегрев головки</translation>
     </message>
     <message>
         <source>Gap Detection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обнаружения зазора</translation>
     </message>
     <message>
         <source>Ribbon End Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончилась лента</translation>
     </message>
     <message>
         <source>On Building label</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка этикетки</translation>
     </message>
     <message>
         <source>On Printing label</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать этикетки</translation>
     </message>
     <message>
         <source>Issued label is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Выданная этикетка приостановлена</translation>
     </message>
     <message>
         <source>Paper Jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Замятие бумаги</translation>
     </message>
     <message>
         <source>TPH overheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегрев головки</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не определено</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ошибки</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтаксическая ошибка</translation>
     </message>
     <message>
         <source>Exceeded Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход за границу</translation>
     </message>
     <message>
         <source>BarCode Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка штрихкода</translation>
     </message>
     <message>
         <source>Insufficient Mem</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти</translation>
     </message>
     <message>
         <source>Memory Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка памяти</translation>
     </message>
     <message>
         <source>RS-232 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка RS-232</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>Duplicate Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяющееся имя</translation>
     </message>
     <message>
         <source>Name Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не найдено</translation>
     </message>
     <message>
         <source>Not in Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в режиме ввода данных</translation>
     </message>
     <message>
         <source>Print Head Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Головка поднята</translation>
     </message>
     <message>
         <source>Pause Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим паузы</translation>
     </message>
     <message>
         <source>Printer Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер занят</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не определено</translation>
     </message>
     <message>
         <source>Cutter Jammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нож заклинило</translation>
     </message>
     <message>
         <source>Auto Sense</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоопределение</translation>
     </message>
     <message>
         <source>Illegal Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое прерывание</translation>
     </message>
     <message>
         <source>Excessive Feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Избыточная подача</translation>
     </message>
     <message>
         <source>Getting tear-off/cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрыв/Отрезка: ошибка чтения</translation>
     </message>
     <message>
         <source>Initialize all user setting data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пользовательские настройки: сброшено</translation>
     </message>
     <message>
         <source>Initialize all user setting data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пользовательские настройки: ошибка сброса</translation>
     </message>
     <message>
         <source>Get serial communication status is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки COM-порта: прочитано</translation>
     </message>
     <message>
         <source>Get serial communication status is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки COM-порта: ошибка чтения</translation>
     </message>
     <message>
         <source>Please, close application and re-connect printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте программу и снова подключите принтер</translation>
     </message>
     <message>
         <source>Hardware version string can't be more than 4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования: не более 4 символов.</translation>
     </message>
     <message>
         <source>Serial number string can't be more than 16 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер USB: не более 16 символов.</translation>
     </message>
     <message>
         <source>Printer ID string can't be more than 7 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера: не более 7 символов.</translation>
     </message>
     <message>
         <source>Setting paper width is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина бумаги: установлено</translation>
     </message>
     <message>
         <source>Setting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина бумаги: ошибка установки</translation>
     </message>
     <message>
         <source>Getting paper width is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина бумаги: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting paper length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина бумаги: установлено</translation>
     </message>
     <message>
         <source>Setting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина бумаги: ошибка установки</translation>
     </message>
     <message>
         <source>Getting paper length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина бумаги: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting gap length is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина зазора: установлено</translation>
     </message>
     <message>
         <source>Setting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина зазора: ошибка установки</translation>
     </message>
     <message>
         <source>Getting gap length is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина зазора: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное поле: установлено</translation>
     </message>
     <message>
         <source>Setting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное поле: ошибка установки</translation>
     </message>
     <message>
         <source>Getting paper horizontal margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное поле: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальное поле: установлено</translation>
     </message>
     <message>
         <source>Setting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальное поле: ошибка установки</translation>
     </message>
     <message>
         <source>Getting paper vertical margin is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальное поле: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting print density is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность печати: установлено</translation>
     </message>
     <message>
         <source>Setting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность печати: ошибка установки</translation>
     </message>
     <message>
         <source>Getting print density is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность печати: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting strobe is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб печати: установлено</translation>
     </message>
     <message>
         <source>Setting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб печати: ошибка установки</translation>
     </message>
     <message>
         <source>Getting strobe is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб печати: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting speed is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати: установлено</translation>
     </message>
     <message>
         <source>Setting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати: ошибка установки</translation>
     </message>
     <message>
         <source>Getting speed is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting offset is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение печати: установлено</translation>
     </message>
     <message>
         <source>Setting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение печати: ошибка установки</translation>
     </message>
     <message>
         <source>Getting offset is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение печати: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting gap detect position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция обнаружения зазора: установлено</translation>
     </message>
     <message>
         <source>Setting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция обнаружения зазора: ошибка установки</translation>
     </message>
     <message>
         <source>Getting gap detect position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция обнаружения зазора: ошибка чтения</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрыв/Отрезка: установлено</translation>
     </message>
     <message>
         <source>Setting Tear-Off/Cutting position is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрыв/Отрезка: ошибка установки</translation>
     </message>
     <message>
         <source>Set hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования: установлено</translation>
     </message>
     <message>
         <source>Set hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования: ошибка установки</translation>
     </message>
     <message>
         <source>Initialize hardware version is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования: сброшено</translation>
     </message>
     <message>
         <source>Initialize hardware version is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования: ошибка сброса</translation>
     </message>
     <message>
         <source>Set USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер USB: установлено</translation>
     </message>
     <message>
         <source>Set USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер USB: ошибка установки</translation>
     </message>
     <message>
         <source>Initialize USB serial number is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер USB: сброшено</translation>
     </message>
     <message>
         <source>Initialize USB serial number is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер USB: ошибка сброса</translation>
     </message>
     <message>
         <source>Set printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера: установлено</translation>
     </message>
     <message>
         <source>Set printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера: ошибка установки</translation>
     </message>
     <message>
         <source>Initialize printer ID is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера: сброшено</translation>
     </message>
     <message>
         <source>Initialize printer ID is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера: ошибка сброса</translation>
     </message>
     <message>
         <source>H/W version is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования: пусто</translation>
     </message>
     <message>
         <source>Serial Number is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер USB: пусто</translation>
     </message>
     <message>
         <source>Printer ID is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ID принтера: пусто</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
 </context>
 </TS>
