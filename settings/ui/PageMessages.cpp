@@ -3,11 +3,9 @@
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 
-#include <QMessageBox>
-
 namespace marlinq::ui {
 
-void ShowPageMessages(const std::vector<marlinq::PageMessage>& messages, const char* title) {
+void ShowPageMessages(const std::vector<marlinq::PageMessage>& messages) {
     for (const marlinq::PageMessage& m : messages) {
         const MessageIcon icon = m.failure ? MessageIcon::Warning : MessageIcon::Information;
         if (m.number != 0)
@@ -15,7 +13,6 @@ void ShowPageMessages(const std::vector<marlinq::PageMessage>& messages, const c
         else
             CurrentPrompts().ShowText(UiText(m.text.c_str()), icon);
     }
-    (void)title;
 }
 
 } // namespace marlinq::ui

@@ -7,7 +7,7 @@
 namespace marlinq::ui {
 
 // Shows a TAGO page's messages one after another: numbered ones from the string table, the page's own
-// texts in the user's language. `title` is the box's caption where the page names one.
-void ShowPageMessages(const std::vector<marlinq::PageMessage>& messages, const char* title = nullptr);
+// texts in the user's language.
+void ShowPageMessages(const std::vector<marlinq::PageMessage>& messages);
 
 } // namespace marlinq::ui

@@ -67,7 +67,7 @@ void CHardwareInfoSetting::OnEdited(int row) {
 void CHardwareInfoSetting::OnGet(int row) {
     m_page.Get(static_cast<TagoHardwarePage::Row>(row));
     Field(row)->setText(QString::fromStdString(m_page.text[row]));
-    marlinq::ui::ShowPageMessages(m_page.messages, "Information");
+    marlinq::ui::ShowPageMessages(m_page.messages);
 }
 
 void CHardwareInfoSetting::OnSet(int row) {

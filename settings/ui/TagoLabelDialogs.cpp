@@ -137,28 +137,32 @@ CLabelSetting::CLabelSetting(TagoLabelSetting& values, QWidget* parent) : QDialo
     auto* mediaBox = new QGroupBox(UiText("Media Type"), this);
     auto* mediaLayout = new QHBoxLayout(mediaBox);
     m_media = Radios(mediaBox, mediaLayout, {"Gap", "Continuous", "BlackMark"});
+    // Width and length each with their box; the two margins share the "Apply" box of their group.
     auto* grid = new QGridLayout;
+    auto* marginBox = new QGroupBox(UiText("Margin"), this);
+    auto* marginGrid = new QGridLayout(marginBox);
     const char* const captions[] = {"Width  :", "Length :", "X", "Y"};
     for (int i = 0; i < 4; ++i) {
-        auto* number = new QDoubleSpinBox(this);
+        QWidget* owner = i < 2 ? static_cast<QWidget*>(this) : marginBox;
+        QGridLayout* rows = i < 2 ? grid : marginGrid;
+        const int row = i < 2 ? i : i - 2;
+        auto* number = new QDoubleSpinBox(owner);
         number->setObjectName(QStringLiteral("number%1").arg(i));
         number->setDecimals(2);
         number->setRange(0, 99999);
         m_numbers[static_cast<std::size_t>(i)] = number;
-        m_unitCaptions[static_cast<std::size_t>(i)] = new QLabel(this);
+        m_unitCaptions[static_cast<std::size_t>(i)] = new QLabel(owner);
         if (i < 2) {
-            m_apply[static_cast<std::size_t>(i)] = new QCheckBox(UiText(captions[i]), this);
-            grid->addWidget(m_apply[static_cast<std::size_t>(i)], i, 0);
+            m_apply[static_cast<std::size_t>(i)] = new QCheckBox(UiText(captions[i]), owner);
+            rows->addWidget(m_apply[static_cast<std::size_t>(i)], row, 0);
         } else {
-            grid->addWidget(new QLabel(UiText(captions[i]), this), i, 0, Qt::AlignRight);
+            rows->addWidget(new QLabel(UiText(captions[i]), owner), row, 0, Qt::AlignRight);
         }
-        grid->addWidget(number, i, 1);
-        grid->addWidget(m_unitCaptions[static_cast<std::size_t>(i)], i, 2);
+        rows->addWidget(number, row, 1);
+        rows->addWidget(m_unitCaptions[static_cast<std::size_t>(i)], row, 2);
     }
-    auto* marginBox = new QGroupBox(UiText("Margin"), this);
     m_apply[2] = new QCheckBox(UiText("Apply"), marginBox);
-    auto* marginLayout = new QVBoxLayout(marginBox);
-    marginLayout->addWidget(m_apply[2]);
+    marginGrid->addWidget(m_apply[2], 2, 0, 1, 3);
     auto* insert = new QPushButton(UiText("Insert to label"), this);
     insert->setObjectName(QStringLiteral("insert"));
     auto* close = new QPushButton(UiText("Close"), this);

@@ -45,7 +45,11 @@ TEST_F(SettingsWindowTest, ListsThePagesOfThePrinter) {
         {101, u"KR-D420", 1, 0, {"Basic", "Advanced", "Language", "Others"}},
         {101, u"KR-M710_LABEL", 0, 1, {"Basic", "Advanced", "Language", "Power", "Emulation", "Others"}},
         {201, u"KR-M420", 1, 0, {"Basic", "Advanced", "Language", "Power", "Others"}},
-        {1, u"KR-T420", 1, 0, {"Interface", "Language", "Print && Page        ", "Hardware Info", "Printer Info"}},
+        {1,
+         u"KR-T420",
+         1,
+         0,
+         {"Interface", "Language", "Print && Page        ", "Hardware Info", "Printer Info"}},
     };
     for (const Case& c : cases) {
         PrinterModel& p = UsePrinter(c.family, c.model);
