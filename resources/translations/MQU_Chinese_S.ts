@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation>^cp 命令</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation>^cu 命令</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation>^ee 命令</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation>CPS 命令</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -1939,6 +1939,10 @@ folder</source>
     <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

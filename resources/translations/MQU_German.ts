@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation>^cp-Befehl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation>^cu-Befehl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation>^ee-Befehl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation>CPS-Befehl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -1941,6 +1941,10 @@ wählen</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation>^cp コマンド</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation>^cu コマンド</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation>^ee コマンド</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation>CPS コマンド</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -1939,6 +1939,10 @@ folder</source>
     <message>
         <source>Information</source>
         <translation>情報</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ CPrinterPageSetting::CPrinterPageSetting(QWidget* parent) : QWidget(parent) {
             m_edits[f]->installEventFilter(new NumericKeyFilter(signs, m_edits[f]));
             QCheckBox* sign = nullptr;
             if (f == TagoPrintPage::Offset || f == TagoPrintPage::TearOff) {
-                sign = new QCheckBox(QStringLiteral("(-)"), this);
+                sign = new QCheckBox(UiText("(-)"), this);
                 sign->setEnabled(false);
                 (f == TagoPrintPage::Offset ? m_offsetSign : m_tearOffSign) = sign;
             }

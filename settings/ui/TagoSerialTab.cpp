@@ -40,8 +40,11 @@ CSerialSetting::CSerialSetting(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(kRows[i].name));
-        for (const char* e : kRows[i].entries)
-            box->addItem(UiText(e));
+        for (const char* e : kRows[i].entries) {
+            // Numbers read the same in every language.
+            const bool number = e[0] >= '0' && e[0] <= '9';
+            box->addItem(number ? QString::fromLatin1(e) : UiText(e));
+        }
         grid->addWidget(new QLabel(UiText(kRows[i].caption), this), static_cast<int>(i), 0);
         grid->addWidget(box, static_cast<int>(i), 1);
         m_choices[i] = box;

@@ -163,7 +163,8 @@ protected:
             CUserSettingDialog dialog;
             look(&dialog);
         }
-        for (const char* tool : {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg"}) {
+        for (const char* tool :
+             {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg", "CCheckPrinterStatusTabDlg"}) {
             auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
             ASSERT_NE(window, nullptr) << tool;
             look(window.get());
