@@ -40,6 +40,14 @@ constexpr PageKey kPageKeys[] = {
     {"gap-position", TagoPrintPage::GapPosition},
 };
 
+// Structured bindings cannot be captured by every compiler we build with, so a plain look-up.
+const PageKey* FindPageKey(const std::string& key) {
+    for (const PageKey& k : kPageKeys)
+        if (key == k.key)
+            return &k;
+    return nullptr;
+}
+
 const std::vector<const char*> kStrobeWords = {"2", "3", "4"};
 const std::vector<const char*> kGapWords = {"lower", "upper"};
 const std::vector<const char*> kHandshakeWords = {"hardware", "software"};
@@ -213,9 +221,8 @@ int SetPage(const Assignments& assignments, const SettingsCliOptions& options, s
                                        : MeasureUnit::Dots;
     // Everything is checked against this printer before the first byte goes out.
     for (const auto& [key, value] : assignments) {
-        const auto* k = std::find_if(std::begin(kPageKeys), std::end(kPageKeys),
-                                     [&](const PageKey& p) { return key == p.key; });
-        if (k == std::end(kPageKeys))
+        const PageKey* k = FindPageKey(key);
+        if (!k)
             continue;
         if (k->field == TagoPrintPage::Speed) {
             std::string wanted = value == "default" ? "Default" : value;
@@ -253,10 +260,8 @@ int SetPage(const Assignments& assignments, const SettingsCliOptions& options, s
         }
     }
     for (const auto& [key, value] : assignments) {
-        const auto* k = std::find_if(std::begin(kPageKeys), std::end(kPageKeys),
-                                     [&](const PageKey& p) { return key == p.key; });
-        const PageOutcome outcome =
-            k == std::end(kPageKeys) ? page.SetLabelLengthCheck(value == "enable") : page.Set(k->field);
+        const PageKey* k = FindPageKey(key);
+        const PageOutcome outcome = !k ? page.SetLabelLengthCheck(value == "enable") : page.Set(k->field);
         Report(page.messages, out, error);
         if (outcome != PageOutcome::Done)
             return Outcome(outcome);
