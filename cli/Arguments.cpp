@@ -60,10 +60,11 @@ const std::vector<CommandSpec>& Commands() {
          1,
          true},
         {"settings",
-         "settings get|set PAGE [KEY=VALUE...] [--json] [--unit dots|inch|mm] [--yes] [--dongle]",
+         "settings get|set PAGE [KEY=VALUE...] [--json] [--unit dots|inch|mm] [--yes] [--dongle] | settings "
+         "init-user",
          "Reads (get) or writes (set) one page of the printer's stored settings; set writes only the named\n"
-         "settings. PAGE is basic, advanced, emulation, power or language. --unit chooses how get shows\n"
-         "lengths; --json prints one JSON object. Wrong keys or values are refused before anything is sent.\n"
+         "settings. PAGE is one of the pages below. --unit chooses how get shows lengths; --json prints\n"
+         "one JSON object. Wrong keys or values are refused before anything is sent.\n"
          "Pages and their keys (lengths take 406, 2in or 50.8mm):\n"
          "  basic      width height tearoff offset orientation=top-to-bottom|bottom-to-top speed=N\n"
          "             darkness=0-30 mode=transfer|direct media=web|continuous|mark\n"
@@ -77,11 +78,29 @@ const std::vector<CommandSpec>& Commands() {
          "             stop=1|2 protocol=software|hardware; with a Bluetooth module: name=TEXT (printable\n"
          "             ASCII) pin=LETTERS-AND-DIGITS encryption=disable|enable mode=1|2|3\n"
          "             pairing=pin|ssp|ssp-numeric|ssp-passkey role=classic|ble; --dongle: the values of a\n"
-         "             USB Bluetooth dongle. Values not named keep what the printer has.\n",
+         "             USB Bluetooth dongle. Values not named keep what the printer has.\n"
+         "TAGO printers (lengths in --unit; offset and tearoff with a sign, such as -12):\n"
+         "  page       width length gap hmargin vmargin offset tearoff density=0-20 strobe=2|3|4\n"
+         "             speed=default|N gap-position=lower|upper label-length-check=disable|enable\n"
+         "  tago-interface  handshake=hardware|software stop-bits=1|2 data-bits=8|7 parity=none|parity\n"
+         "             parity-kind=even|odd baud=dip-switch|38400|57600\n"
+         "  hardware   version=TEXT usb-serial=TEXT printer-id=TEXT init=version|usb-serial|printer-id\n"
+         "  tago-power mode=disable|enable time=0-255 (s)\n"
+         "settings init-user resets all user settings of a TAGO printer.\n",
          {"--unit"},
          {"--json", "--yes", "--dongle"},
-         2,
+         1,
          64,
+         true},
+        {"status",
+         "status cp|cu|ee|cps [--json]",
+         "Sends one status command (\"^cp\", \"^cu\", \"^ee\" on the serial interface only, \"CPS\") and\n"
+         "prints the conditions its reply names. Exit 1 when the reply has the wrong size (the conditions\n"
+         "are still shown as decoded), 3 when none came.\n",
+         {},
+         {"--json"},
+         1,
+         1,
          true},
         {"info",
          "info [reset motor|tph|cutter | usb-serial DIGITS] [--json]",

@@ -13,6 +13,7 @@ int RunCatalogue(const Arguments& args);
 int RunSettings(const Arguments& args);
 int RunInfo(const Arguments& args);
 int RunCalibrate(const Arguments& args);
+int RunStatus(const Arguments& args);
 int RunPorts(const Arguments& args);
 int RunDiscover(const Arguments& args);
 // BASIC programs, file transfer and file merge.

@@ -1,6 +1,7 @@
 #include "CommandsImpl.h"
 #include "Session.h"
 #include "settings/SettingsCli.h"
+#include "settings/TagoSettingsCli.h"
 
 #include <iostream>
 
@@ -28,15 +29,20 @@ int Finish(int status, const std::string& error) {
 int RunSettings(const Arguments& args) {
     const marlinq::SettingsCliOptions options = SettingsOptions(args);
     std::string error;
+    const bool tago = marlinq::IsTagoSettingsCommand(args.positional);
     // Nothing goes on the wire for a command line that is wrong.
-    if (const int status = marlinq::CheckSettingsCommand(args.positional, options, error); status != kExitOk)
-        return Finish(status, error);
+    const int checked = tago ? marlinq::CheckTagoSettingsCommand(args.positional, options, error)
+                             : marlinq::CheckSettingsCommand(args.positional, options, error);
+    if (checked != kExitOk)
+        return Finish(checked, error);
     marlinq::PortSpec port;
     if (!PortFromArguments(args, port))
         return kExitUsage;
     Session session;
     if (const int status = session.Connect(port); status != kExitOk)
         return status;
+    if (tago)
+        return Finish(marlinq::RunTagoSettingsCommand(args.positional, options, std::cout, error), error);
     return Finish(marlinq::RunSettingsCommand(args.positional, options, std::cout, error), error);
 }
 

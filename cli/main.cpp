@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
         return cli::RunSend(args);
     if (args.command == "settings")
         return cli::RunSettings(args);
+    if (args.command == "status")
+        return cli::RunStatus(args);
     if (args.command == "info")
         return cli::RunInfo(args);
     if (args.command == "calibrate")

@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>默认设置</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>插入到标签</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>间隙下部位置</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>间隙上部位置</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>检查标签长度</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>浓度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>标签设置</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>介质类型</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>边距</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>节能模式</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>节能时间(2~255秒)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>检查打印机状态</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>打印机状态</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>打印机状态(仅串口)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>^CP 命令测试</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>^CU 命令测试</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>^ee 命令测试</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>CPS 命令测试</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>握手协议</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>数据长度</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>奇偶校验</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>校验选择</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>无校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>由拨码开关</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>用户定义打印机 ID</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>纸张宽度</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>纸张长度</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>间隙长度</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>纸张水平边距</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>纸张垂直边距</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>打印浓度</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>打印选通</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>撕纸/切纸</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>间隙检测位置</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>宽度  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>长度 :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2.5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3.0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4.0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5.0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6.0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>间隙</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>黑标</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>状态正常</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>缺纸</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>盖子打开</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>切刀卡住</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>打印头过热</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>间隙检测错误</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>碳带用完</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>正在生成标签</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>正在打印标签</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>已发出标签暂停</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>卡纸</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>打印头过热</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>语法错误</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>超出边界</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>条码错误</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>内存错误</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>RS-232 错误</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>名称重复</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>未找到名称</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>不在数据输入中</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>打印头抬起</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>暂停模式</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>打印机忙</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>切刀卡住</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>非法中断</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>走纸过多</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>撕纸/切纸读取失败</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>所有用户设置初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>所有用户设置初始化失败</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>串口设置读取成功</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>串口设置读取失败</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>请关闭程序并重新连接打印机</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>硬件版本最多 4 个字符。</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>USB 序列号最多 16 个字符。</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>打印机 ID最多 7 个字符。</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>纸张宽度设置成功</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>纸张宽度设置失败</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>纸张宽度读取失败</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>纸张长度设置成功</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>纸张长度设置失败</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>纸张长度读取失败</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>间隙长度设置成功</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>间隙长度设置失败</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>间隙长度读取失败</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>纸张水平边距设置成功</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>纸张水平边距设置失败</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>纸张水平边距读取失败</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>纸张垂直边距设置成功</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>纸张垂直边距设置失败</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>纸张垂直边距读取失败</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>打印浓度设置成功</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>打印浓度设置失败</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>打印浓度读取失败</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>打印选通设置成功</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>打印选通设置失败</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>打印选通读取失败</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>打印速度设置成功</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>打印速度设置失败</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>打印速度读取失败</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>打印偏移设置成功</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>打印偏移设置失败</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>打印偏移读取失败</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>间隙检测位置设置成功</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>间隙检测位置设置失败</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>间隙检测位置读取失败</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>撕纸/切纸设置成功</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>撕纸/切纸设置失败</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>硬件版本设置成功</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>硬件版本设置失败</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>硬件版本初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>硬件版本初始化失败</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>USB 序列号设置成功</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>USB 序列号设置失败</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>USB 序列号初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>USB 序列号初始化失败</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>打印机 ID设置成功</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>打印机 ID设置失败</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>打印机 ID初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>打印机 ID初始化失败</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>硬件版本为空</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>USB 序列号为空</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>打印机 ID为空</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

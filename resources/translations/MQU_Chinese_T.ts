@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>預設設定</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>插入到標籤</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>間隙下部位置</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>間隙上部位置</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>檢查標籤長度</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>列印設定</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>濃度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>標籤設定</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>媒體類型</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>邊距</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>省電模式</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>省電時間(2~255秒)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>檢查印表機狀態</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>印表機狀態</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>印表機狀態(僅序列埠)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>^CP 命令測試</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>^CU 命令測試</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>^ee 命令測試</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>CPS 命令測試</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>交握協定</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>資料長度</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>同位檢查</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>同位選擇</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬體</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>軟體</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>無同位</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶同位</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇同位</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>由指撥開關</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬體版本</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>使用者定義印表機 ID</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>紙張寬度</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>紙張長度</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>間隙長度</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>紙張水平邊距</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>紙張垂直邊距</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>列印濃度</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>列印選通</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>列印速度</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>撕紙/切紙</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>間隙偵測位置</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>寬度  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>長度 :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2.5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3.0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4.0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5.0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6.0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>頂部</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>間隙</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>黑標</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>狀態正常</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>缺紙</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>上蓋開啟</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>切刀卡住</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>列印頭過熱</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>間隙偵測錯誤</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>碳帶用完</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>正在產生標籤</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>正在列印標籤</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>已發出標籤暫停</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>卡紙</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>列印頭過熱</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>無錯誤</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>語法錯誤</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>超出邊界</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>條碼錯誤</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>記憶體錯誤</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>RS-232 錯誤</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>名稱重複</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>找不到名稱</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>不在資料輸入中</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>列印頭抬起</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>暫停模式</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>印表機忙碌</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>切刀卡住</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>非法中斷</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>進紙過多</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>撕紙/切紙讀取失敗</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>所有使用者設定初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>所有使用者設定初始化失敗</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>序列埠設定讀取成功</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>序列埠設定讀取失敗</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>請關閉程式並重新連接印表機</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>硬體版本最多 4 個字元。</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>USB 序號最多 16 個字元。</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>印表機 ID最多 7 個字元。</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>紙張寬度設定成功</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>紙張寬度設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>紙張寬度讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>紙張長度設定成功</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>紙張長度設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>紙張長度讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>間隙長度設定成功</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>間隙長度設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>間隙長度讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>紙張水平邊距設定成功</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>紙張水平邊距設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>紙張水平邊距讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>紙張垂直邊距設定成功</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>紙張垂直邊距設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>紙張垂直邊距讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>列印濃度設定成功</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>列印濃度設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>列印濃度讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>列印選通設定成功</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>列印選通設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>列印選通讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>列印速度設定成功</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>列印速度設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>列印速度讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>列印偏移設定成功</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>列印偏移設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>列印偏移讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>間隙偵測位置設定成功</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>間隙偵測位置設定失敗</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>間隙偵測位置讀取失敗</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>撕紙/切紙設定成功</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>撕紙/切紙設定失敗</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>硬體版本設定成功</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>硬體版本設定失敗</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>硬體版本初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>硬體版本初始化失敗</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>USB 序號設定成功</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>USB 序號設定失敗</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>USB 序號初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>USB 序號初始化失敗</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>印表機 ID設定成功</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>印表機 ID設定失敗</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>印表機 ID初始化成功</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>印表機 ID初始化失敗</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>硬體版本為空</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>USB 序號為空</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>印表機 ID為空</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

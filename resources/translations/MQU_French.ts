@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage par défaut</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer dans l'étiquette</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Position basse de l'espace</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Position haute de l'espace</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Vérifier la longueur d'étiquette</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Réglage d'impression</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Réglage d'étiquette</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Type de support</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Mode économie d'énergie</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Délai d'économie d'énergie (2~255 s)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Vérifier l'état de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>État de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>État de l'imprimante (série uniquement)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>Tester la commande ^CP</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>Tester la commande ^CU</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>Tester la commande ^ee</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>Tester la commande CPS</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Longueur des données</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Contrôle de parité</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Choix de parité</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Sans parité</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impaire</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>Par commutateur DIP</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Version matérielle</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>ID d'imprimante défini par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Largeur du papier</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Longueur du papier</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Longueur de l'espace</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Marge horizontale</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Marge verticale</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Densité d'impression</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Strobe d'impression</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Vitesse d'impression</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Détachement/Coupe</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Position de détection d'espace</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Largeur  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Marque noire</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>État OK</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Papier épuisé</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Capot ouvert</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Massicot bloqué</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Surchauffe de la tête</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Erreur de détection d'espace</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Fin du ruban</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Étiquette en préparation</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Étiquette en impression</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Étiquette émise en pause</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Bourrage papier</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Surchauffe de la tête</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Erreur de syntaxe</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Bordure dépassée</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Erreur de code-barres</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Erreur mémoire</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>Erreur RS-232</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Nom en double</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>Nom introuvable</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Hors saisie de données</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Tête relevée</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Mode pause</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>Imprimante occupée</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Indéfini</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Massicot bloqué</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Interruption illégale</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Avance excessive</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Détachement/Coupe: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Tous les réglages utilisateur: réinitialisation réussie</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Tous les réglages utilisateur: échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Réglages série: lecture réussie</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Réglages série: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Veuillez fermer l'application et reconnecter l'imprimante</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Version matérielle: 4 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>Numéro de série USB: 16 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>ID d'imprimante: 7 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Largeur du papier: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Largeur du papier: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Largeur du papier: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Longueur du papier: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Longueur du papier: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Longueur du papier: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Longueur de l'espace: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Longueur de l'espace: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Longueur de l'espace: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Marge horizontale: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Marge horizontale: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Marge horizontale: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Marge verticale: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Marge verticale: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Marge verticale: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Densité d'impression: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Densité d'impression: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Densité d'impression: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Strobe d'impression: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Strobe d'impression: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Strobe d'impression: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Vitesse d'impression: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Vitesse d'impression: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Vitesse d'impression: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Décalage d'impression: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Décalage d'impression: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Décalage d'impression: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Position de détection d'espace: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Position de détection d'espace: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Position de détection d'espace: échec de la lecture</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Détachement/Coupe: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Détachement/Coupe: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Version matérielle: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Version matérielle: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Version matérielle: réinitialisation réussie</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Version matérielle: échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>Numéro de série USB: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>Numéro de série USB: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>Numéro de série USB: réinitialisation réussie</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>Numéro de série USB: échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>ID d'imprimante: réglage réussi</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>ID d'imprimante: échec du réglage</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>ID d'imprimante: réinitialisation réussie</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>ID d'imprimante: échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Version matérielle: vide</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>Numéro de série USB: vide</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>ID d'imprimante: vide</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

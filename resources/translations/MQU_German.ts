@@ -1990,5 +1990,589 @@ speicher</translation>
         <source>Writing unlock-command is failed</source>
         <translation>Entsperrbefehl schreiben fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Untere Position der Lücke</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Obere Position der Lücke</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Etikettenlänge prüfen</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Druckeinstellung</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Schwärzung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Etiketteneinstellung</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Medientyp</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Energiesparzeit (2~255 s)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Druckerstatus prüfen</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>Druckerstatus</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>Druckerstatus (nur seriell)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>^CP-Befehl testen</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>^CU-Befehl testen</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>^ee-Befehl testen</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>CPS-Befehl testen</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Datenlänge</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Paritätsprüfung</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Paritätsauswahl</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Keine Parität</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>Per DIP-Schalter</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Hardwareversion</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>Benutzerdefinierte Drucker-ID</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Papierbreite</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Papierlänge</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Lückenlänge</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Horizontaler Papierrand</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Vertikaler Papierrand</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Druckschwärzung</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Druck-Strobe</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Druckgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Abreißen/Schneiden</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Position der Lückenerkennung</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Breite  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Länge :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Schwarzmarke</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>Status OK</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Papier leer</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Deckel offen</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Schneidwerk blockiert</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Druckkopf überhitzt</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Fehler bei Lückenerkennung</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Farbband zu Ende</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Etikett wird aufgebaut</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Etikett wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Ausgegebenes Etikett angehalten</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Papierstau</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Druckkopf überhitzt</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Rand überschritten</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Barcodefehler</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>RS-232-Fehler</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Doppelter Name</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>Name nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Nicht in Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Druckkopf offen</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Pausenmodus</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>Drucker beschäftigt</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Schneidwerk blockiert</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Automatische Erkennung</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Unzulässiger Interrupt</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Übermäßiger Vorschub</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Lesen der Abreiß-/Schneideposition fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Alle Benutzereinstellungen wurden zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Zurücksetzen aller Benutzereinstellungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Serielle Einstellungen wurden gelesen</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Lesen der seriellen Einstellungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Bitte schließen Sie das Programm und verbinden Sie den Drucker neu</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Die Hardwareversion darf höchstens 4 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>Die Seriennummer darf höchstens 16 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>Die Drucker-ID darf höchstens 7 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Setzen der Papierbreite erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Setzen der Papierbreite fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Lesen der Papierbreite fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Setzen der Papierlänge erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Setzen der Papierlänge fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Lesen der Papierlänge fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Setzen der Lückenlänge erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Setzen der Lückenlänge fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Lesen der Lückenlänge fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Setzen des horizontalen Papierrands erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Setzen des horizontalen Papierrands fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Lesen des horizontalen Papierrands fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Setzen des vertikalen Papierrands erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Setzen des vertikalen Papierrands fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Lesen des vertikalen Papierrands fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Setzen der Druckschwärzung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Setzen der Druckschwärzung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Lesen der Druckschwärzung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Setzen des Strobe erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Setzen des Strobe fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Lesen des Strobe fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Setzen der Geschwindigkeit erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Setzen der Geschwindigkeit fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Lesen der Geschwindigkeit fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Setzen des Druckversatzes erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Setzen des Druckversatzes fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Lesen des Druckversatzes fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Setzen der Lückenerkennungsposition erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Setzen der Lückenerkennungsposition fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Lesen der Lückenerkennungsposition fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Setzen der Abreiß-/Schneideposition erfolgreich</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Setzen der Abreiß-/Schneideposition fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Setzen der Hardwareversion erfolgreich</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Setzen der Hardwareversion fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Zurücksetzen der Hardwareversion erfolgreich</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Zurücksetzen der Hardwareversion fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>Setzen der USB-Seriennummer erfolgreich</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>Setzen der USB-Seriennummer fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>Zurücksetzen der USB-Seriennummer erfolgreich</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>Zurücksetzen der USB-Seriennummer fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>Setzen der Drucker-ID erfolgreich</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>Setzen der Drucker-ID fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>Zurücksetzen der Drucker-ID erfolgreich</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>Zurücksetzen der Drucker-ID fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Hardwareversion ist leer</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>Seriennummer ist leer</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>Drucker-ID ist leer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
+    </message>
 </context>
 </TS>

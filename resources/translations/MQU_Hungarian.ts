@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapbeállítás</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszúrás a címkébe</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Rés alsó pozíciója</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Rés felső pozíciója</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Címkehossz ellenőrzése</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Nyomtatási beállítás</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Feketedés</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Címkebeállítás</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Hordozótípus</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margó</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Energiatakarékos mód</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Energiatakarékos idő (2~255 mp)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Nyomtatóállapot ellenőrzése</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>Nyomtatóállapot</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>Nyomtatóállapot (csak soros)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>^CP parancs tesztje</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>^CU parancs tesztje</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>^ee parancs tesztje</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>CPS parancs tesztje</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Kézfogás</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Adathossz</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Paritásellenőrzés</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Paritás választása</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardveres</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Szoftveres</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Nincs paritás</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Páros</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Páratlan</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>DIP-kapcsolóval</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Hardververzió</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>Felhasználói nyomtatóazonosító</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Papírszélesség</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Papírhossz</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Réshossz</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Vízszintes margó</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Függőleges margó</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Nyomtatási feketedés</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Nyomtatási strobe</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Nyomtatási sebesség</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Letépés/Vágás</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Réskeresés pozíciója</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Szélesség  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Hossz :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Fent</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Rés</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Fekete jel</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>Állapot rendben</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Kifogyott a papír</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Fedél nyitva</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Vágó elakadt</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Nyomtatófej túlmelegedett</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Réskeresési hiba</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Festékszalag vége</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Címke összeállítása</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Címke nyomtatása</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Kiadott címke szüneteltetve</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Papírelakadás</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Fej túlmelegedett</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Nincs meghatározva</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Nincs hiba</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Szintaktikai hiba</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Határ túllépve</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Vonalkódhiba</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Kevés memória</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Memóriahiba</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>RS-232 hiba</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Üres</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Ismétlődő név</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>A név nem található</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Nincs adatbevitel módban</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Nyomtatófej felemelve</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Szünet mód</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>A nyomtató foglalt</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Meghatározatlan</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Vágó elakadt</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Automatikus érzékelés</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Érvénytelen megszakítás</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Túlzott továbbítás</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Letépés/Vágás: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Minden felhasználói beállítás: alaphelyzetbe állítva</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Minden felhasználói beállítás: alaphelyzetbe állítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Soros beállítások: beolvasva</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Soros beállítások: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Zárja be a programot, és csatlakoztassa újra a nyomtatót</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Hardververzió: legfeljebb 4 karakter.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>USB sorozatszám: legfeljebb 16 karakter.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>Nyomtatóazonosító: legfeljebb 7 karakter.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Papírszélesség: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Papírszélesség: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Papírszélesség: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Papírhossz: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Papírhossz: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Papírhossz: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Réshossz: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Réshossz: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Réshossz: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Vízszintes margó: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Vízszintes margó: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Vízszintes margó: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Függőleges margó: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Függőleges margó: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Függőleges margó: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Nyomtatási feketedés: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Nyomtatási feketedés: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Nyomtatási feketedés: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Nyomtatási strobe: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Nyomtatási strobe: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Nyomtatási strobe: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Nyomtatási sebesség: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Nyomtatási sebesség: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Nyomtatási sebesség: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Nyomtatási eltolás: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Nyomtatási eltolás: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Nyomtatási eltolás: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Réskeresés pozíciója: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Réskeresés pozíciója: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Réskeresés pozíciója: olvasás sikertelen</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Letépés/Vágás: beállítva</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Letépés/Vágás: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Hardververzió: beállítva</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Hardververzió: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Hardververzió: alaphelyzetbe állítva</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Hardververzió: alaphelyzetbe állítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>USB sorozatszám: beállítva</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>USB sorozatszám: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>USB sorozatszám: alaphelyzetbe állítva</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>USB sorozatszám: alaphelyzetbe állítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>Nyomtatóazonosító: beállítva</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>Nyomtatóazonosító: beállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>Nyomtatóazonosító: alaphelyzetbe állítva</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>Nyomtatóazonosító: alaphelyzetbe állítás sikertelen</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Hardververzió: üres</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>USB sorozatszám: üres</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>Nyomtatóazonosító: üres</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione predefinita</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci nell'etichetta</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Posizione inferiore dello spazio</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Posizione superiore dello spazio</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Controlla lunghezza etichetta</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Impostazione di stampa</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Impostazione etichetta</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Tipo di supporto</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margine</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Modalità risparmio energetico</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Tempo risparmio energetico (2~255 s)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Controlla stato stampante</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>Stato stampante</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>Stato stampante (solo seriale)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>Prova comando ^CP</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>Prova comando ^CU</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>Prova comando ^ee</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>Prova comando CPS</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Lunghezza dati</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Controllo parità</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Selezione parità</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Nessuna parità</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Dispari</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>Da DIP switch</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Versione hardware</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>ID stampante definito dall'utente</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Larghezza carta</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Lunghezza carta</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Lunghezza spazio</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Margine orizzontale</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Margine verticale</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Densità di stampa</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Strobe di stampa</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Velocità di stampa</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Strappo/Taglio</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Posizione rilevamento spazio</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Larghezza  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Lunghezza :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Tacca nera</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>Stato OK</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Carta esaurita</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Coperchio aperto</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Taglierina inceppata</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Surriscaldamento testina</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Errore rilevamento spazio</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Fine nastro</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Etichetta in preparazione</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Etichetta in stampa</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Etichetta emessa in pausa</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Inceppamento carta</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Surriscaldamento testina</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Non definito</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Errore di sintassi</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Bordo superato</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Errore codice a barre</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Errore di memoria</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>Errore RS-232</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Nome duplicato</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>Nome non trovato</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Non in immissione dati</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Testina sollevata</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Modalità pausa</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>Stampante occupata</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Indefinito</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Taglierina inceppata</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Rilevamento automatico</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Interrupt non valido</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Avanzamento eccessivo</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Strappo/Taglio: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Tutte le impostazioni utente: inizializzazione riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Tutte le impostazioni utente: inizializzazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Impostazioni seriali: lettura riuscita</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Impostazioni seriali: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Chiudere l'applicazione e ricollegare la stampante</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Versione hardware: al massimo 4 caratteri.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>Numero di serie USB: al massimo 16 caratteri.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>ID stampante: al massimo 7 caratteri.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Larghezza carta: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Larghezza carta: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Larghezza carta: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Lunghezza carta: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Lunghezza carta: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Lunghezza carta: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Lunghezza spazio: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Lunghezza spazio: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Lunghezza spazio: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Margine orizzontale: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Margine orizzontale: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Margine orizzontale: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Margine verticale: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Margine verticale: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Margine verticale: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Densità di stampa: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Densità di stampa: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Densità di stampa: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Strobe di stampa: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Strobe di stampa: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Strobe di stampa: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Velocità di stampa: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Velocità di stampa: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Velocità di stampa: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Offset di stampa: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Offset di stampa: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Offset di stampa: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Posizione rilevamento spazio: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Posizione rilevamento spazio: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Posizione rilevamento spazio: lettura non riuscita</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Strappo/Taglio: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Strappo/Taglio: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Versione hardware: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Versione hardware: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Versione hardware: inizializzazione riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Versione hardware: inizializzazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>Numero di serie USB: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>Numero di serie USB: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>Numero di serie USB: inizializzazione riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>Numero di serie USB: inizializzazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>ID stampante: impostazione riuscita</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>ID stampante: impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>ID stampante: inizializzazione riuscita</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>ID stampante: inizializzazione non riuscita</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Versione hardware: vuoto</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>Numero di serie USB: vuoto</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>ID stampante: vuoto</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

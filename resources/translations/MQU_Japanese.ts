@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト設定</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルに挿入</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>ギャップ下側位置</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>ギャップ上側位置</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>ラベル長チェック</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>印刷設定</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>濃度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>ラベル設定</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>用紙タイプ</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>省電力モード</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>省電力時間(2~255秒)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>プリンタ状態確認</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>プリンタ状態</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>プリンタ状態(シリアルのみ)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>^CP コマンドテスト</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>^CU コマンドテスト</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>^ee コマンドテスト</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>CPS コマンドテスト</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>ハンドシェイク</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>データ長</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>パリティチェック</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>パリティ選択</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>パリティなし</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶数</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇数</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>ディップスイッチ</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>ハードウェアバージョン</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>ユーザー定義プリンタID</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>用紙幅</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>用紙長</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>ギャップ長</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>用紙左右余白</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>用紙上下余白</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>印字濃度</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>印字ストローブ</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>印字速度</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>ティアオフ/カット</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>ギャップ検出位置</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>幅  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>長さ :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2.5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3.0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4.0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5.0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6.0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>ギャップ</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>ブラックマーク</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>状態正常</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>用紙切れ</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>カバーオープン</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>カッタージャム</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>ヘッド過熱</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>ギャップ検出エラー</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>リボンエンド</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>ラベル作成中</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>ラベル印刷中</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>発行ラベル一時停止</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>紙詰まり</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>ヘッド過熱</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>構文エラー</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>境界超過</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>バーコードエラー</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>メモリ不足</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>メモリエラー</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>RS-232 エラー</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>名前重複</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>名前が見つかりません</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>データ入力中でない</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>ヘッドアップ</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>一時停止モード</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>プリンタビジー</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>カッタージャム</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>オートセンス</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>不正割り込み</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>過剰送り</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>ティアオフ/カットの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>全ユーザー設定の初期化に成功しました</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>全ユーザー設定の初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>シリアル設定の取得に成功しました</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>シリアル設定の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>アプリケーションを終了してプリンタを再接続してください</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>ハードウェアバージョンは4文字までです。</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>USBシリアル番号は16文字までです。</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>プリンタIDは7文字までです。</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>用紙幅の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>用紙幅の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>用紙幅の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>用紙長の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>用紙長の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>用紙長の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>ギャップ長の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>ギャップ長の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>ギャップ長の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>用紙左右余白の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>用紙左右余白の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>用紙左右余白の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>用紙上下余白の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>用紙上下余白の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>用紙上下余白の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>印字濃度の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>印字濃度の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>印字濃度の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>印字ストローブの設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>印字ストローブの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>印字ストローブの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>印字速度の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>印字速度の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>印字速度の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>印字オフセットの設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>印字オフセットの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>印字オフセットの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>ギャップ検出位置の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>ギャップ検出位置の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>ギャップ検出位置の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>ティアオフ/カットの設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>ティアオフ/カットの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>ハードウェアバージョンの設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>ハードウェアバージョンの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>ハードウェアバージョンの初期化に成功しました</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>ハードウェアバージョンの初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>USBシリアル番号の設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>USBシリアル番号の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>USBシリアル番号の初期化に成功しました</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>USBシリアル番号の初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>プリンタIDの設定に成功しました</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>プリンタIDの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>プリンタIDの初期化に成功しました</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>プリンタIDの初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>ハードウェアバージョンは空です</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>USBシリアル番号は空です</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>プリンタIDは空です</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 설정</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨에 삽입</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>갭 아래쪽 위치</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>갭 위쪽 위치</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>라벨 길이 확인</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>인쇄 설정</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>농도</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>라벨 설정</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>용지 유형</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>여백</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>절전 모드</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>절전 시간(2~255초)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>프린터 상태 확인</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>프린터 상태</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>프린터 상태(시리얼 전용)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>^CP 명령 테스트</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>^CU 명령 테스트</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>^ee 명령 테스트</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>CPS 명령 테스트</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>핸드셰이크</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>데이터 길이</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>패리티 검사</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>패리티 선택</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>하드웨어</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>소프트웨어</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>패리티 없음</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>짝수</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>홀수</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>딥 스위치</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>하드웨어 버전</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>사용자 정의 프린터 ID</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>용지 폭</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>용지 길이</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>갭 길이</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>용지 가로 여백</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>용지 세로 여백</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>인쇄 농도</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>인쇄 스트로브</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>인쇄 속도</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>티어오프/절단</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>갭 감지 위치</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>폭  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>길이 :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2.5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3.0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4.0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5.0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6.0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>갭</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>블랙마크</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>상태 정상</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>용지 없음</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>커버 열림</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>커터 걸림</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>헤드 과열</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>갭 감지 오류</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>리본 끝</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>라벨 생성 중</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>라벨 인쇄 중</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>발행 라벨 일시 정지</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>용지 걸림</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>헤드 과열</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>정의되지 않음</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>오류 없음</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>구문 오류</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>경계 초과</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>바코드 오류</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>메모리 부족</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>메모리 오류</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>RS-232 오류</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>이름 중복</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>이름 없음</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>데이터 입력 중 아님</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>헤드 열림</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>일시 정지 모드</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>프린터 사용 중</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>미정의</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>커터 걸림</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>자동 감지</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>잘못된 인터럽트</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>과도한 급지</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>티어오프/절단 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>모든 사용자 설정 초기화에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>모든 사용자 설정 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>시리얼 설정 읽기에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>시리얼 설정 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>프로그램을 닫고 프린터를 다시 연결하십시오</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>하드웨어 버전은(는) 최대 4자입니다.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>USB 일련 번호은(는) 최대 16자입니다.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>프린터 ID은(는) 최대 7자입니다.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>용지 폭 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>용지 폭 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>용지 폭 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>용지 길이 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>용지 길이 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>용지 길이 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>갭 길이 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>갭 길이 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>갭 길이 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>용지 가로 여백 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>용지 가로 여백 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>용지 가로 여백 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>용지 세로 여백 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>용지 세로 여백 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>용지 세로 여백 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>인쇄 농도 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>인쇄 농도 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>인쇄 농도 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>인쇄 스트로브 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>인쇄 스트로브 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>인쇄 스트로브 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>인쇄 속도 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>인쇄 속도 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>인쇄 속도 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>인쇄 오프셋 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>인쇄 오프셋 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>인쇄 오프셋 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>갭 감지 위치 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>갭 감지 위치 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>갭 감지 위치 읽기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>티어오프/절단 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>티어오프/절단 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>하드웨어 버전 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>하드웨어 버전 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>하드웨어 버전 초기화에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>하드웨어 버전 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>USB 일련 번호 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>USB 일련 번호 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>USB 일련 번호 초기화에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>USB 일련 번호 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>프린터 ID 설정에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>프린터 ID 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>프린터 ID 초기화에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>프린터 ID 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>하드웨어 버전 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>USB 일련 번호 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>프린터 ID 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie domyślne</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw do etykiety</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Dolna pozycja przerwy</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Górna pozycja przerwy</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Sprawdzaj długość etykiety</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Ustawienia drukowania</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Ustawienia etykiety</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Typ nośnika</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margines</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Tryb oszczędzania energii</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Czas oszczędzania energii (2~255 s)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Sprawdź stan drukarki</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>Stan drukarki</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>Stan drukarki (tylko port szeregowy)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>Test polecenia ^CP</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>Test polecenia ^CU</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>Test polecenia ^ee</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>Test polecenia CPS</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Uzgadnianie</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Długość danych</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Kontrola parzystości</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Wybór parzystości</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Sprzętowe</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programowe</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Bez parzystości</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Parzysta</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Nieparzysta</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>Przełącznikiem DIP</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>ID drukarki użytkownika</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Szerokość papieru</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Długość papieru</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Długość przerwy</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Margines poziomy</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Margines pionowy</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Gęstość druku</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Strobe druku</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Prędkość druku</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Odrywanie/Cięcie</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Pozycja wykrywania przerwy</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Szerokość  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Długość :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Przerwa</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Czarny znacznik</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>Stan OK</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Brak papieru</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Pokrywa otwarta</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Nóż zablokowany</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Przegrzanie głowicy</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Błąd wykrywania przerwy</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Koniec taśmy</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Przygotowywanie etykiety</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Drukowanie etykiety</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Wydana etykieta wstrzymana</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Zacięcie papieru</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Przegrzanie głowicy</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Niezdefiniowane</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Brak błędu</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Błąd składni</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Przekroczono krawędź</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Błąd kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Za mało pamięci</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Błąd pamięci</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>Błąd RS-232</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Pusty</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Zduplikowana nazwa</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>Nie znaleziono nazwy</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Poza wprowadzaniem danych</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Głowica podniesiona</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Tryb pauzy</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>Drukarka zajęta</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Nieokreślone</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Nóż zablokowany</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Autowykrywanie</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Niedozwolone przerwanie</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Nadmierny posuw</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Odrywanie/Cięcie: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Wszystkie ustawienia użytkownika: zainicjowano</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Wszystkie ustawienia użytkownika: błąd inicjowania</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Ustawienia portu szeregowego: odczytano</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Ustawienia portu szeregowego: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Zamknij program i połącz ponownie drukarkę</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Wersja sprzętu: najwyżej 4 znaków.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>Numer seryjny USB: najwyżej 16 znaków.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>ID drukarki: najwyżej 7 znaków.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Szerokość papieru: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Szerokość papieru: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Szerokość papieru: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Długość papieru: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Długość papieru: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Długość papieru: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Długość przerwy: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Długość przerwy: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Długość przerwy: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Margines poziomy: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Margines poziomy: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Margines poziomy: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Margines pionowy: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Margines pionowy: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Margines pionowy: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Gęstość druku: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Gęstość druku: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Gęstość druku: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Strobe druku: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Strobe druku: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Strobe druku: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Prędkość druku: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Prędkość druku: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Prędkość druku: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Przesunięcie druku: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Przesunięcie druku: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Przesunięcie druku: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Pozycja wykrywania przerwy: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Pozycja wykrywania przerwy: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Pozycja wykrywania przerwy: błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Odrywanie/Cięcie: ustawiono</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Odrywanie/Cięcie: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Wersja sprzętu: ustawiono</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Wersja sprzętu: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Wersja sprzętu: zainicjowano</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Wersja sprzętu: błąd inicjowania</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>Numer seryjny USB: ustawiono</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>Numer seryjny USB: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>Numer seryjny USB: zainicjowano</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>Numer seryjny USB: błąd inicjowania</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>ID drukarki: ustawiono</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>ID drukarki: błąd ustawiania</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>ID drukarki: zainicjowano</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>ID drukarki: błąd inicjowania</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Wersja sprzętu: brak</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>Numer seryjny USB: brak</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>ID drukarki: brak</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

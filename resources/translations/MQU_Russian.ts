@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка по умолчанию</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в этикетку</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Нижняя позиция зазора</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Верхняя позиция зазора</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Проверять длину этикетки</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Настройка печати</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Настройка этикетки</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Тип носителя</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Режим энергосбережения</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Время энергосбережения (2~255 с)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Проверка состояния принтера</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>Состояние принтера</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>Состояние принтера (только COM)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>Проверить команду ^CP</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>Проверить команду ^CU</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>Проверить команду ^ee</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>Проверить команду CPS</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Квитирование</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Длина данных</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Контроль чётности</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Выбор чётности</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Аппаратное</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Программное</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Без чётности</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Чётная</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Нечётная</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>DIP-переключателем</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Версия оборудования</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>ID принтера пользователя</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Ширина бумаги</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Длина бумаги</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Длина зазора</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Горизонтальное поле</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Вертикальное поле</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Плотность печати</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Строб печати</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Скорость печати</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Отрыв/Отрезка</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Позиция обнаружения зазора</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Ширина  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Длина :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Верх</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Низ</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Зазор</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Чёрная метка</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>Состояние в норме</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Нет бумаги</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Крышка открыта</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Нож заклинило</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Перегрев головки</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Ошибка обнаружения зазора</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Закончилась лента</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Подготовка этикетки</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Печать этикетки</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Выданная этикетка приостановлена</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Замятие бумаги</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Перегрев головки</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Не определено</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Нет ошибки</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Синтаксическая ошибка</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Выход за границу</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Ошибка штрихкода</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Ошибка памяти</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>Ошибка RS-232</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Повторяющееся имя</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>Имя не найдено</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Не в режиме ввода данных</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Головка поднята</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Режим паузы</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>Принтер занят</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Не определено</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Нож заклинило</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Автоопределение</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Недопустимое прерывание</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Избыточная подача</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Отрыв/Отрезка: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Все пользовательские настройки: сброшено</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Все пользовательские настройки: ошибка сброса</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Настройки COM-порта: прочитано</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Настройки COM-порта: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Закройте программу и снова подключите принтер</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Версия оборудования: не более 4 символов.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>Серийный номер USB: не более 16 символов.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>ID принтера: не более 7 символов.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Ширина бумаги: установлено</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Ширина бумаги: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Ширина бумаги: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Длина бумаги: установлено</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Длина бумаги: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Длина бумаги: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Длина зазора: установлено</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Длина зазора: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Длина зазора: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Горизонтальное поле: установлено</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Горизонтальное поле: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Горизонтальное поле: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Вертикальное поле: установлено</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Вертикальное поле: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Вертикальное поле: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Плотность печати: установлено</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Плотность печати: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Плотность печати: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Строб печати: установлено</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Строб печати: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Строб печати: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Скорость печати: установлено</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Скорость печати: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Скорость печати: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Смещение печати: установлено</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Смещение печати: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Смещение печати: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Позиция обнаружения зазора: установлено</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Позиция обнаружения зазора: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Позиция обнаружения зазора: ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Отрыв/Отрезка: установлено</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Отрыв/Отрезка: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Версия оборудования: установлено</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Версия оборудования: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Версия оборудования: сброшено</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Версия оборудования: ошибка сброса</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>Серийный номер USB: установлено</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>Серийный номер USB: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>Серийный номер USB: сброшено</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>Серийный номер USB: ошибка сброса</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>ID принтера: установлено</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>ID принтера: ошибка установки</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>ID принтера: сброшено</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>ID принтера: ошибка сброса</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Версия оборудования: пусто</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>Серийный номер USB: пусто</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>ID принтера: пусто</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

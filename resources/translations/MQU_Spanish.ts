@@ -1484,7 +1484,7 @@ folder</source>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración predeterminada</translation>
     </message>
     <message>
         <source>Set Real Time Clock</source>
@@ -1782,7 +1782,7 @@ Memory</source>
     </message>
     <message>
         <source>Insert to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar en la etiqueta</translation>
     </message>
     <message>
         <source>Invalid transponder poistion.
@@ -1980,6 +1980,590 @@ Memory</source>
     <message>
         <source>Writing unlock-command is failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Lower Position of Gap</source>
+        <translation>Posición inferior del espacio</translation>
+    </message>
+    <message>
+        <source>Upper Position of Gap</source>
+        <translation>Posición superior del espacio</translation>
+    </message>
+    <message>
+        <source>Check Label Length</source>
+        <translation>Comprobar longitud de etiqueta</translation>
+    </message>
+    <message>
+        <source>Printing Setting</source>
+        <translation>Configuración de impresión</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Label Setting</source>
+        <translation>Configuración de etiqueta</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Tipo de soporte</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Power Save Mode</source>
+        <translation>Modo de ahorro de energía</translation>
+    </message>
+    <message>
+        <source>Power Save Time(2~255sec)</source>
+        <translation>Tiempo de ahorro de energía (2~255 s)</translation>
+    </message>
+    <message>
+        <source>Check Printer Status</source>
+        <translation>Comprobar estado de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer Status</source>
+        <translation>Estado de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer Status(Only Serial)</source>
+        <translation>Estado de la impresora (solo serie)</translation>
+    </message>
+    <message>
+        <source>^CP Command Test</source>
+        <translation>Probar comando ^CP</translation>
+    </message>
+    <message>
+        <source>^CU Command Test</source>
+        <translation>Probar comando ^CU</translation>
+    </message>
+    <message>
+        <source>^ee Command Test</source>
+        <translation>Probar comando ^ee</translation>
+    </message>
+    <message>
+        <source>CPS Command Test</source>
+        <translation>Probar comando CPS</translation>
+    </message>
+    <message>
+        <source>Hand Shake</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>Longitud de datos</translation>
+    </message>
+    <message>
+        <source>Parity Check</source>
+        <translation>Control de paridad</translation>
+    </message>
+    <message>
+        <source>Parity Selection</source>
+        <translation>Selección de paridad</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Sin paridad</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>By Dip Switch</source>
+        <translation>Por interruptor DIP</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Versión de hardware</translation>
+    </message>
+    <message>
+        <source>User Defined Printer ID</source>
+        <translation>ID de impresora definido por el usuario</translation>
+    </message>
+    <message>
+        <source>Paper Width</source>
+        <translation>Ancho del papel</translation>
+    </message>
+    <message>
+        <source>Paper Length</source>
+        <translation>Longitud del papel</translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation>Longitud del espacio</translation>
+    </message>
+    <message>
+        <source>Paper Horizontal Margin</source>
+        <translation>Margen horizontal</translation>
+    </message>
+    <message>
+        <source>Paper Vertical Margin</source>
+        <translation>Margen vertical</translation>
+    </message>
+    <message>
+        <source>Print Density</source>
+        <translation>Densidad de impresión</translation>
+    </message>
+    <message>
+        <source>Print Strobe</source>
+        <translation>Strobe de impresión</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Velocidad de impresión</translation>
+    </message>
+    <message>
+        <source>Tear-off/Cutting</source>
+        <translation>Corte/Arranque</translation>
+    </message>
+    <message>
+        <source>Gap Detect Position</source>
+        <translation>Posición de detección de espacio</translation>
+    </message>
+    <message>
+        <source>Width  :</source>
+        <translation>Ancho  :</translation>
+    </message>
+    <message>
+        <source>Length :</source>
+        <translation>Longitud :</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>2.5 ips</source>
+        <translation>2,5 ips</translation>
+    </message>
+    <message>
+        <source>3.0 ips</source>
+        <translation>3,0 ips</translation>
+    </message>
+    <message>
+        <source>4.0 ips</source>
+        <translation>4,0 ips</translation>
+    </message>
+    <message>
+        <source>5.0 ips</source>
+        <translation>5,0 ips</translation>
+    </message>
+    <message>
+        <source>6.0 ips</source>
+        <translation>6,0 ips</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>BlackMark</source>
+        <translation>Marca negra</translation>
+    </message>
+    <message>
+        <source>Status OK</source>
+        <translation>Estado correcto</translation>
+    </message>
+    <message>
+        <source>Paper Empty</source>
+        <translation>Sin papel</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Tapa abierta</translation>
+    </message>
+    <message>
+        <source>Cutter jammed</source>
+        <translation>Cortador atascado</translation>
+    </message>
+    <message>
+        <source>Thermal Head overheat</source>
+        <translation>Sobrecalentamiento del cabezal</translation>
+    </message>
+    <message>
+        <source>Gap Detection Error</source>
+        <translation>Error de detección de espacio</translation>
+    </message>
+    <message>
+        <source>Ribbon End Error</source>
+        <translation>Fin de la cinta</translation>
+    </message>
+    <message>
+        <source>On Building label</source>
+        <translation>Preparando etiqueta</translation>
+    </message>
+    <message>
+        <source>On Printing label</source>
+        <translation>Imprimiendo etiqueta</translation>
+    </message>
+    <message>
+        <source>Issued label is paused</source>
+        <translation>Etiqueta emitida en pausa</translation>
+    </message>
+    <message>
+        <source>Paper Jam</source>
+        <translation>Atasco de papel</translation>
+    </message>
+    <message>
+        <source>TPH overheat</source>
+        <translation>Sobrecalentamiento del cabezal</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>No definido</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>Sin error</translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation>Error de sintaxis</translation>
+    </message>
+    <message>
+        <source>Exceeded Border</source>
+        <translation>Borde excedido</translation>
+    </message>
+    <message>
+        <source>BarCode Error</source>
+        <translation>Error de código de barras</translation>
+    </message>
+    <message>
+        <source>Insufficient Mem</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Memory Error</source>
+        <translation>Error de memoria</translation>
+    </message>
+    <message>
+        <source>RS-232 Error</source>
+        <translation>Error RS-232</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Nombre duplicado</translation>
+    </message>
+    <message>
+        <source>Name Not Found</source>
+        <translation>Nombre no encontrado</translation>
+    </message>
+    <message>
+        <source>Not in Data Entry</source>
+        <translation>Fuera de entrada de datos</translation>
+    </message>
+    <message>
+        <source>Print Head Up</source>
+        <translation>Cabezal levantado</translation>
+    </message>
+    <message>
+        <source>Pause Mode</source>
+        <translation>Modo pausa</translation>
+    </message>
+    <message>
+        <source>Printer Busy</source>
+        <translation>Impresora ocupada</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Indefinido</translation>
+    </message>
+    <message>
+        <source>Cutter Jammed</source>
+        <translation>Cortador atascado</translation>
+    </message>
+    <message>
+        <source>Auto Sense</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Illegal Interrupt</source>
+        <translation>Interrupción ilegal</translation>
+    </message>
+    <message>
+        <source>Excessive Feeding</source>
+        <translation>Avance excesivo</translation>
+    </message>
+    <message>
+        <source>Getting tear-off/cutting position is failed</source>
+        <translation>Corte/Arranque: error al leer</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is successful</source>
+        <translation>Todos los ajustes de usuario: inicialización correcta</translation>
+    </message>
+    <message>
+        <source>Initialize all user setting data is failed</source>
+        <translation>Todos los ajustes de usuario: error al inicializar</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is successful</source>
+        <translation>Ajustes serie: lectura correcta</translation>
+    </message>
+    <message>
+        <source>Get serial communication status is failed</source>
+        <translation>Ajustes serie: error al leer</translation>
+    </message>
+    <message>
+        <source>Please, close application and re-connect printer</source>
+        <translation>Cierre la aplicación y vuelva a conectar la impresora</translation>
+    </message>
+    <message>
+        <source>Hardware version string can't be more than 4 characters.</source>
+        <translation>Versión de hardware: 4 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Serial number string can't be more than 16 characters.</source>
+        <translation>Número de serie USB: 16 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Printer ID string can't be more than 7 character.</source>
+        <translation>ID de impresora: 7 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Setting paper width is successful</source>
+        <translation>Ancho del papel: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting paper width is failed</source>
+        <translation>Ancho del papel: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting paper width is failed</source>
+        <translation>Ancho del papel: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting paper length is successful</source>
+        <translation>Longitud del papel: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting paper length is failed</source>
+        <translation>Longitud del papel: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting paper length is failed</source>
+        <translation>Longitud del papel: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting gap length is successful</source>
+        <translation>Longitud del espacio: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting gap length is failed</source>
+        <translation>Longitud del espacio: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting gap length is failed</source>
+        <translation>Longitud del espacio: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is successful</source>
+        <translation>Margen horizontal: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting paper horizontal margin is failed</source>
+        <translation>Margen horizontal: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting paper horizontal margin is failed</source>
+        <translation>Margen horizontal: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is successful</source>
+        <translation>Margen vertical: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting paper vertical margin is failed</source>
+        <translation>Margen vertical: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting paper vertical margin is failed</source>
+        <translation>Margen vertical: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting print density is successful</source>
+        <translation>Densidad de impresión: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting print density is failed</source>
+        <translation>Densidad de impresión: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting print density is failed</source>
+        <translation>Densidad de impresión: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting strobe is successful</source>
+        <translation>Strobe de impresión: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting strobe is failed</source>
+        <translation>Strobe de impresión: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting strobe is failed</source>
+        <translation>Strobe de impresión: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting speed is successful</source>
+        <translation>Velocidad de impresión: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting speed is failed</source>
+        <translation>Velocidad de impresión: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting speed is failed</source>
+        <translation>Velocidad de impresión: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting offset is successful</source>
+        <translation>Desplazamiento de impresión: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting offset is failed</source>
+        <translation>Desplazamiento de impresión: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting offset is failed</source>
+        <translation>Desplazamiento de impresión: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is successful</source>
+        <translation>Posición de detección de espacio: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting gap detect position is failed</source>
+        <translation>Posición de detección de espacio: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Getting gap detect position is failed</source>
+        <translation>Posición de detección de espacio: error al leer</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is successful</source>
+        <translation>Corte/Arranque: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Setting Tear-Off/Cutting position is failed</source>
+        <translation>Corte/Arranque: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Set hardware version is successful</source>
+        <translation>Versión de hardware: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Set hardware version is failed</source>
+        <translation>Versión de hardware: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is successful</source>
+        <translation>Versión de hardware: inicialización correcta</translation>
+    </message>
+    <message>
+        <source>Initialize hardware version is failed</source>
+        <translation>Versión de hardware: error al inicializar</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is successful</source>
+        <translation>Número de serie USB: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Set USB serial number is failed</source>
+        <translation>Número de serie USB: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is successful</source>
+        <translation>Número de serie USB: inicialización correcta</translation>
+    </message>
+    <message>
+        <source>Initialize USB serial number is failed</source>
+        <translation>Número de serie USB: error al inicializar</translation>
+    </message>
+    <message>
+        <source>Set printer ID is successful</source>
+        <translation>ID de impresora: ajuste correcto</translation>
+    </message>
+    <message>
+        <source>Set printer ID is failed</source>
+        <translation>ID de impresora: error al ajustar</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is successful</source>
+        <translation>ID de impresora: inicialización correcta</translation>
+    </message>
+    <message>
+        <source>Initialize printer ID is failed</source>
+        <translation>ID de impresora: error al inicializar</translation>
+    </message>
+    <message>
+        <source>H/W version is NULL</source>
+        <translation>Versión de hardware: vacío</translation>
+    </message>
+    <message>
+        <source>Serial Number is NULL</source>
+        <translation>Número de serie USB: vacío</translation>
+    </message>
+    <message>
+        <source>Printer ID is NULL</source>
+        <translation>ID de impresora: vacío</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>(-)</source>
+        <translation>(-)</translation>
     </message>
 </context>
 </TS>

@@ -5,10 +5,13 @@
 #include "RecordingPrompts.h"
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
+#include "app/ui/CheckPrinterStatusDlg.h"
 #include "app/ui/LogicBackend.h"
 #include "app/ui/MarlinqDlg.h"
 #include "app/ui/QtSettingsStore.h"
+#include "settings/TagoLabelDialogs.h"
 #include "settings/ui/ExtendTabCtrl.h"
+#include "settings/ui/TagoLabelDialogs.h"
 #include "settings/ui/UserSettingDialog.h"
 #include "sim/Printer.h"
 
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -156,6 +160,36 @@ TEST_F(RenderWindows, TagoPrinterInformationWithItsTemperature) {
     EXPECT_FALSE(temperature.contains(QChar(0x00C2))) << temperature.toStdString();
     ExpectNothingClipped(&dialog, "TAGO printer information");
     Save(&dialog, QStringLiteral("tago-info-de.png"));
+}
+
+TEST_F(RenderWindows, TagoSettingPagesStatusWindowAndLabelDialogs) {
+    UsePack("MQU_German.qm");
+    ConnectTo(1);
+    RenderSettings(QStringLiteral("tago-settings-de-"), 760, 420);
+
+    CCheckPrinterStatusTabDlg status(window.get());
+    status.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
+    for (int i = 0; i < status.Tabs()->count(); ++i) {
+        status.Tabs()->setCurrentIndex(i);
+        if (i != 2) // "^ee" wants the serial line
+            status.Page(i)->findChild<QPushButton*>(QStringLiteral("testButton"))->click();
+        ExpectNothingClipped(&status, "status window");
+        Save(&status, QStringLiteral("status-de-%1.png").arg(i));
+    }
+
+    marlinq::TagoPrintingSetting printing;
+    CPrintingSetting printingDialog(printing, window.get());
+    printingDialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&printingDialog));
+    ExpectNothingClipped(&printingDialog, "printing setting");
+    Save(&printingDialog, QStringLiteral("printing-setting-de.png"));
+    marlinq::TagoLabelSetting label;
+    CLabelSetting labelDialog(label, window.get());
+    labelDialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&labelDialog));
+    ExpectNothingClipped(&labelDialog, "label setting");
+    Save(&labelDialog, QStringLiteral("label-setting-de.png"));
 }
 
 } // namespace

@@ -164,8 +164,8 @@ protected:
             look(&dialog);
         }
         for (const char* tool :
-             {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg", "CRFIDSetting",
-              "CRFIDWriteRead", "CRFIDRead", "CTagoRfidWriteCommand", "CTagoRfidReadCommand",
+             {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg", "CCheckPrinterStatusTabDlg",
+              "CRFIDSetting", "CRFIDWriteRead", "CRFIDRead", "CTagoRfidWriteCommand", "CTagoRfidReadCommand",
               "CTagoRfidPasswordCommand", "CTAGORfidSecurityCommand", "CTagoRfidKillCommand"}) {
             auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
             ASSERT_NE(window, nullptr) << tool;

@@ -52,7 +52,11 @@ TEST_F(SettingsWindowTest, ListsThePagesOfThePrinter) {
          1,
          0,
          {"Interface", "Basic", "Advanced", "Real-Time Clock", "Language", "Power", "Others"}},
-        {1, u"KR-T420", 1, 0, {"Language", "Printer Info"}},
+        {1,
+         u"KR-T420",
+         1,
+         0,
+         {"Interface", "Language", "Print && Page        ", "Hardware Info", "Printer Info"}},
     };
     for (const Case& c : cases) {
         PrinterModel& p = UsePrinter(c.family, c.model);
