@@ -20,11 +20,8 @@ int RunCalibrate(const Arguments& args) {
         Complain(error);
         return status;
     }
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     const int status = marlinq::RunCalibrateCommand(args.positional, options, std::cout, error);
     if (!error.empty())

@@ -65,12 +65,8 @@ int RunCodes(const Arguments& args) {
         break;
     }
 
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    const int status = session.Connect(port);
-    if (status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     marlinq::TrafficWatch watch;
     int printed = 0;

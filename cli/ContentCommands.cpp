@@ -37,10 +37,7 @@ std::string Message(int number) {
 
 // Connects and identifies; a printer without the BASIC interpreter refuses the command.
 int Connected(const Arguments& args, Session& session) {
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     if (!marlinq::currentPrinter || !marlinq::currentPrinter->hasBasic) {
         Complain("this printer has no BASIC interpreter");

@@ -64,12 +64,8 @@ std::vector<Field> Fields(const marlinq::PrinterModel& p) {
 } // namespace
 
 int RunIdentify(const Arguments& args) {
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    const int status = session.Connect(port);
-    if (status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     const marlinq::PrinterModel& p = *marlinq::currentPrinter;
     const std::vector<Field> fields = Fields(p);

@@ -145,10 +145,7 @@ int ImageConvert(const Arguments& args) {
 }
 
 int Connect(const Arguments& args, Session& session) {
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     if (!marlinq::currentPrinter || marlinq::currentPrinter->qxSettings != 1) {
         Complain("the graphic storage needs a QX printer");
@@ -349,10 +346,7 @@ int RunPcx(const Arguments& args) {
         return kExitOk;
     }
     Session session;
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     marlinq::TrafficWatch watch;
     bool sent = false;

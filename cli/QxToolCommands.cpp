@@ -34,11 +34,8 @@ template <typename Check, typename Run> int Connected(const Arguments& args, Che
     std::string error;
     if (const int status = check(error); status != kExitOk)
         return Finish(status, error);
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     return Finish(run(error), error);
 }

@@ -320,11 +320,8 @@ int RunRfid(const Arguments& args) {
         return Usage("rfid wants config, write, read or password");
     }
 
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
 
     if (what == "config")

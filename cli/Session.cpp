@@ -65,6 +65,13 @@ private:
 
 } // namespace
 
+int Session::Connect(const Arguments& args) {
+    marlinq::PortSpec port;
+    if (!PortFromArguments(args, port))
+        return kExitUsage;
+    return Connect(port);
+}
+
 int Session::Connect(const marlinq::PortSpec& port) {
     using marlinq::ConnectOutcome;
     HoldPortMessage hold(marlinq::CurrentPrompts());

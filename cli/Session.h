@@ -18,6 +18,8 @@ public:
 
     // The full connect sequence with identification. An exit status; kExitOk when connected.
     int Connect(const marlinq::PortSpec& port);
+    // The same for the port --port names; a usage error (kExitUsage) when it does not parse.
+    int Connect(const Arguments& args);
     // Only open the port: nothing goes on the wire.
     int OpenRaw(const marlinq::PortSpec& port);
 

@@ -35,11 +35,8 @@ int RunSettings(const Arguments& args) {
                              : marlinq::CheckSettingsCommand(args.positional, options, error);
     if (checked != kExitOk)
         return Finish(checked, error);
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     if (tago)
         return Finish(marlinq::RunTagoSettingsCommand(args.positional, options, std::cout, error), error);
@@ -51,11 +48,8 @@ int RunInfo(const Arguments& args) {
     std::string error;
     if (const int status = marlinq::CheckInfoCommand(args.positional, error); status != kExitOk)
         return Finish(status, error);
-    marlinq::PortSpec port;
-    if (!PortFromArguments(args, port))
-        return kExitUsage;
     Session session;
-    if (const int status = session.Connect(port); status != kExitOk)
+    if (const int status = session.Connect(args); status != kExitOk)
         return status;
     return Finish(marlinq::RunInfoCommand(args.positional, options, std::cout, error), error);
 }
