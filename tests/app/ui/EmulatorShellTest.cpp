@@ -209,9 +209,8 @@ TEST_F(EmulatorShell, DroppedConnectionClosesTheToolWindowInFront) {
     EXPECT_TRUE(closedByLoss);
     EXPECT_EQ(prompts.Count(111), 1);
     EXPECT_FALSE(window->IsConnected());
-    if (std::find(registered.begin(), registered.end(), QStringLiteral("CCommunicationDlg")) ==
-        registered.end())
-        registered.push_back(QStringLiteral("CCommunicationDlg"));
+    // The real window comes back for the tests that run after this one in the same process.
+    registry.Register("CCommunicationDlg", saved);
 }
 
 TEST_F(EmulatorShell, NothingListeningFailsWith216AndLeavesTheWindowUsable) {

@@ -209,12 +209,15 @@ TEST_F(MainWindow, TagoPrinterShowsItsPanel) {
 }
 
 TEST_F(MainWindow, ButtonsWithoutAToolWindowStayDisabled) {
-    marlinq::ui::ToolRegistry::Instance().Unregister("CImageConvertDlg");
+    auto& registry = marlinq::ui::ToolRegistry::Instance();
+    const marlinq::ui::ToolFactory converter = registry.Factory("CImageConvertDlg");
+    registry.Unregister("CImageConvertDlg");
     auto w = MakeWindow();
     SetEthernet(*w, {127, 0, 0, 1}, "9100");
     Connect(*w);
     EXPECT_FALSE(w->QxView()->Button(1023)->isEnabled());
     EXPECT_TRUE(w->QxView()->Button(1021)->isEnabled());
+    registry.Register("CImageConvertDlg", converter);
 }
 
 TEST_F(MainWindow, DisconnectTurnsTheQxPanelOffAfterAMoment) {
