@@ -86,7 +86,8 @@ TEST_F(FileMergeTest, RowsMoveAndGo) {
     list.MoveDown(); // at the bottom: nothing
     list.MoveUp();
     EXPECT_EQ(Names(), (NameList{"2", "3", "1"}));
-    EXPECT_EQ(list.Search("3"), std::vector<int>{1});
+    // "/3", not "3": the random part of the temporary folder's name may hold a 3.
+    EXPECT_EQ(list.Search("/3"), std::vector<int>{1});
     EXPECT_EQ(list.Search(folder.Root()).size(), 3u);
     list.Select({0, 2});
     list.RemoveSelected();
