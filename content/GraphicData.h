@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Base64Crc.h"
 #include "platform/Image.h"
 
 #include <cstdint>
@@ -31,8 +32,7 @@ std::string GrfData(const platform::MonoImage& image, std::string_view drive, st
 // up (never below 8).
 int PngStoredWidth(int width);
 std::string Base64(std::span<const std::uint8_t> bytes);
-// CRC-16/XMODEM: polynomial 0x1021, start 0, no reflection, no final inversion.
-std::uint16_t Crc16Xmodem(std::string_view text);
+using kvx::Crc16Xmodem;
 // The PNG download: "~DY" drive name ".PNG,p,p," file length "," row bytes ",:B64:" Base64 ":" crc
 // "^XA\r\n^XZ\r\n"; the row bytes are those of the width before rounding.
 std::string PngData(const platform::MonoImage& image, std::string_view drive, std::string_view name);

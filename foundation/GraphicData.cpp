@@ -1,5 +1,7 @@
 #include "foundation/GraphicData.h"
 
+#include "foundation/Base64Crc.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <zlib.h>
@@ -26,60 +28,6 @@ int HexValue(char c) {
         return c - 'a' + 10;
     }
     return -1;
-}
-
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    if (c == '+') {
-        return 62;
-    }
-    if (c == '/') {
-        return 63;
-    }
-    return -1;
-}
-
-bool DecodeBase64(std::string_view text, std::string& out) {
-    std::uint32_t bits = 0;
-    int held = 0;
-    std::size_t padding = 0;
-    for (const char c : text) {
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        const int v = Base64Value(c);
-        if (v < 0 || padding > 0) {
-            return false; // data after the padding
-        }
-        bits = (bits << 6) | static_cast<std::uint32_t>(v);
-        held += 6;
-        if (held >= 8) {
-            held -= 8;
-            out += static_cast<char>((bits >> held) & 0xFF);
-        }
-    }
-    return padding <= 2;
-}
-
-std::uint16_t Crc16(std::string_view bytes) {
-    std::uint16_t crc = 0;
-    for (const char c : bytes) {
-        crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(c) << 8);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc & 0x8000) != 0 ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
-                                      : static_cast<std::uint16_t>(crc << 1);
-        }
-    }
-    return crc;
 }
 
 // Inflates at most limit + 1 bytes, so a small text that expands without end costs nothing.
@@ -297,11 +245,11 @@ GraphicDecoder::Step GraphicDecoder::FeedBase64(char c) {
 void GraphicDecoder::FinishBase64() {
     m_done = true;
     const unsigned check = static_cast<unsigned>(std::stoul(m_check, nullptr, 16));
-    if (check != Crc16(m_base64)) {
+    if (check != Crc16Xmodem(m_base64)) {
         m_error = "the check value does not match";
     }
     std::string decoded;
-    if (!DecodeBase64(m_base64, decoded)) {
+    if (!Base64Decode(m_base64, decoded)) {
         m_error = "the Base64 text is not valid";
         return;
     }

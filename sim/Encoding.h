@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Base64Crc.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,9 +11,8 @@ namespace sim {
 int HexDigitValue(unsigned char c); // -1 when not a hexadecimal digit
 bool IsBase64Char(unsigned char c);
 bool Base64Decode(std::string_view text, std::string& out);
-std::string Base64Encode(std::string_view bytes);
+using kvx::Base64Encode;
 std::string HexUpper(std::string_view bytes);
-// CRC-16 with polynomial 0x1021, initial value 0, no reflection (the XMODEM parameters).
-std::uint16_t Crc16Xmodem(std::string_view bytes);
+using kvx::Crc16Xmodem;
 
 } // namespace sim
