@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace marlinq {
 
@@ -64,7 +65,8 @@ DriveListing ParseDriveReply(std::string reply, std::string_view drive,
         const std::string size =
             nameEnd < piece.size() ? piece.substr(nameEnd, piece.size() - 1 - nameEnd) : "";
         listing.rows.push_back(
-            {std::string(drive), piece.substr(0, nameEnd), static_cast<int>(LeadingNumber(size) / 1024)});
+            {std::string(drive), piece.substr(0, nameEnd),
+             static_cast<int>(std::min<std::uint64_t>(LeadingNumber(size) / 1024, INT_MAX))});
     }
     std::string last = pieces.back();
     if (last.find("BYTESFREE") == std::string::npos) {
