@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/KVXDialog.h"
+#include "app/ui/LineInserter.h"
 #include "tago/RfidBuilders.h"
 
 #include <string>
@@ -17,17 +18,14 @@ class LockPayloadGrid;
 class RfidCellGrid;
 } // namespace marlinq::ui
 
-// The command tester's RFID builders. "Insert to label" builds the line, marks it inserted and closes
-// the window with the cancel result; the tester takes the line, clears the mark and opens the same
-// object again, so the values entered stay. "Close" ends with the OK result.
-class CRfidBuilderBase : public CKVXDialog {
+// The command tester's RFID builders.
+class CRfidBuilderBase : public CKVXDialog, public marlinq::ui::LineInserter {
     Q_OBJECT
 public:
     CRfidBuilderBase(const char* objectName, const char* caption, QWidget* parent);
 
-    bool Inserted() const { return m_inserted; }
-    // The line inserted last (ends CR LF); clears the inserted mark.
-    std::string TakeLine();
+    bool Inserted() const override { return m_inserted; }
+    std::string TakeLine() override;
 
 protected:
     QVBoxLayout* Body() const { return m_body; }
