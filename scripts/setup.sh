@@ -10,6 +10,7 @@ packages=(
   libcups2-dev cups zlib1g-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev libgif-dev imagemagick lame lprint
   clang-14 clang libclang-rt-14-dev
+  python3 dpkg-dev file desktop-file-utils
 )
 
 missing=()
