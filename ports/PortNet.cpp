@@ -482,6 +482,14 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             XTraceLog::TraceError(m_portId, kTag, __LINE__, u"m_open fail");
             return -1;
         }
+        // A printer that has closed this connection takes nothing more on it: the socket would still
+        // accept the bytes and lose them with the printer's reset, and the write would look done.
+        if (PeekPeerState() != PeerState::Open) {
+            XTraceLog::TraceError(m_portId, kTag, __LINE__,
+                                  u"the printer closed the connection, %d bytes not sent", length);
+            m_reconnect.store(true);
+            return -1;
+        }
         std::uint64_t fullSince = 0;
         std::uint64_t lastProgress = platform::TickMs();
         while (sent < length) {

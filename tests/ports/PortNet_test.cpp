@@ -192,6 +192,18 @@ TEST_F(PortNetTest, APrinterClosingTheConnectionIsReconnectedWithoutGoingOffLine
     ASSERT_TRUE(peer.WaitForReceived(100, 3000));
 }
 
+// A printer that drops every connection at once: the bytes of a write must not vanish into a socket
+// it has already closed while the write reports them sent.
+TEST_F(PortNetTest, AWriteAfterThePrinterClosedTheConnectionFails) {
+    peer.SetMode(TcpPeer::Mode::CloseAtOnce);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitUntil(3000, [&] { return peer.OpenConnections() == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the close reaches this side
+    const auto data = NonZeroPattern(100);
+    EXPECT_LT(port.Write(data.data(), 100, 0), 100);
+    EXPECT_TRUE(peer.Received().empty());
+}
+
 TEST_F(PortNetTest, APrinterThatGoesAwayIsOffLineUntilItListensAgain) {
     ASSERT_TRUE(Open());
     const int number = peer.Port();
