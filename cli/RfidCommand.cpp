@@ -1,5 +1,6 @@
 #include "CommandsImpl.h"
 #include "Session.h"
+#include "app/TextEscapes.h"
 #include "device/KVXDeviceInfo.h"
 #include "tago/RfidCommands.h"
 #include "tago/RfidRead.h"
@@ -257,6 +258,8 @@ void PrintRead(const rfid::RfidRead& tool, bool json) {
     for (int i = tool.access.start; i < tool.access.start + tool.access.count && i < rfid::kCellCount; ++i)
         if (tool.cells[static_cast<std::size_t>(i)] != "-")
             data += tool.cells[static_cast<std::size_t>(i)];
+    // The tag's bytes come from the printer unchecked: control bytes must not reach the terminal raw.
+    data = marlinq::EscapeBytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
     if (!json) {
         std::cout << data << "\n";
         return;

@@ -38,6 +38,22 @@ TEST(CliHostileInput, IdentificationReplyIsShownEscaped) {
     EXPECT_EQ(r.err.find("Cannot open port!"), std::string::npos) << r.err;
 }
 
+// Tag data is whatever the printer answered: control bytes are shown as escapes, in both forms.
+TEST(CliHostileInput, TagDataFromTheReplyIsShownEscaped) {
+    SimProcess sim({"--family", "101", "--rfid", "on", "--fault", "garbage", "--fault", "only:>RFR"});
+    ASSERT_TRUE(sim.Started()) << sim.StartError();
+    for (const char* form : {"text", "--json"}) {
+        SCOPED_TRACE(form);
+        std::vector<std::string> args{"--port", sim.PortArg(), "rfid", "read"};
+        if (std::string(form) == "--json")
+            args.push_back(form);
+        const RunResult r = Cli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_FALSE(HasControlBytes(r.out)) << r.out;
+        EXPECT_NE(r.out.find("\\xFF"), std::string::npos) << r.out;
+    }
+}
+
 TEST(CliHostileInput, SendRefusesAnythingButARegularFile) {
     TempDir dir;
     const std::string fifo = dir.Path() + "/pipe";
