@@ -48,8 +48,8 @@ int RunTts(const Arguments& args) {
     }
     const std::string& text = args.positional[0];
     // Characters, not bytes: a continuation byte of UTF-8 starts no character.
-    const auto characters = std::count_if(text.begin(), text.end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto characters = std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     if (characters > kMaxSpeechText) {
         Complain("the text holds " + std::to_string(characters) + " characters; at most " +
                  std::to_string(kMaxSpeechText) + " are spoken");
@@ -72,7 +72,8 @@ int RunTts(const Arguments& args) {
     if (args.Has("--play")) {
         std::promise<marlinq::SpeechClipPlayer::Outcome> ended;
         marlinq::SpeechClipPlayer player;
-        player.Start(markup, [&ended](marlinq::SpeechClipPlayer::Outcome outcome) { ended.set_value(outcome); });
+        player.Start(markup,
+                     [&ended](marlinq::SpeechClipPlayer::Outcome outcome) { ended.set_value(outcome); });
         if (ended.get_future().get() != marlinq::SpeechClipPlayer::Outcome::Spoken) {
             Complain("the speech could not be played (no speech engine or no audio output)");
             return kExitFailed;

@@ -90,8 +90,8 @@ std::string GenderOf(const SpeechVoiceList& voices, std::string_view entry) {
 std::string SpokenMarkup(std::string_view text, std::string_view code, std::string_view gender) {
     std::string spoken(text);
     if (code != "0" && !gender.empty())
-        spoken = "<voice required=\"Language=" + std::string(code) + ";Gender=" + std::string(gender) + "\">" +
-                 spoken + "</voice>";
+        spoken = "<voice required=\"Language=" + std::string(code) + ";Gender=" + std::string(gender) +
+                 "\">" + spoken + "</voice>";
     return "<pitch middle=\"7\">" + spoken + "</pitch>";
 }
 

@@ -67,9 +67,9 @@ bool MakeSpeechMp3(const std::string& markup, const std::string& mp3Path, std::s
     const std::string wav = ClaimIntermediate(mp3Path);
     if (wav.empty())
         return false;
-    const bool done = platform::WriteClipWav(wav, pcm.samples, pcm.sampleRate) &&
-                      platform::EncodeWavToMp3(mp3Path, wav, SpeechClipMp3Settings(), {}, messages) ==
-                          platform::kMp3Done;
+    const bool done =
+        platform::WriteClipWav(wav, pcm.samples, pcm.sampleRate) &&
+        platform::EncodeWavToMp3(mp3Path, wav, SpeechClipMp3Settings(), {}, messages) == platform::kMp3Done;
     std::remove(wav.c_str());
     return done;
 }

@@ -40,27 +40,28 @@ Lame ConfigureEncoder(const Mp3Settings& settings, const WavLayout& wav) {
     if (!lame)
         return nullptr;
     lame_global_flags* flags = lame.get();
-    const bool accepted = lame_set_num_channels(flags, wav.channels) == 0 &&
-                          lame_set_in_samplerate(flags, wav.sampleRate) == 0 &&
-                          lame_set_VBR(flags, vbr_off) == 0 && lame_set_brate(flags, settings.bitrateKbps) == 0 &&
-                          lame_set_quality(flags, settings.quality) == 0 &&
-                          lame_set_mode(flags, settings.mono ? MONO : JOINT_STEREO) == 0 &&
-                          lame_set_out_samplerate(flags, settings.outSampleRate) == 0 &&
-                          lame_set_bWriteVbrTag(flags, settings.writeInfoTag ? 1 : 0) == 0 &&
-                          lame_set_findReplayGain(flags, settings.replayGain ? 1 : 0) == 0;
+    const bool accepted =
+        lame_set_num_channels(flags, wav.channels) == 0 &&
+        lame_set_in_samplerate(flags, wav.sampleRate) == 0 && lame_set_VBR(flags, vbr_off) == 0 &&
+        lame_set_brate(flags, settings.bitrateKbps) == 0 && lame_set_quality(flags, settings.quality) == 0 &&
+        lame_set_mode(flags, settings.mono ? MONO : JOINT_STEREO) == 0 &&
+        lame_set_out_samplerate(flags, settings.outSampleRate) == 0 &&
+        lame_set_bWriteVbrTag(flags, settings.writeInfoTag ? 1 : 0) == 0 &&
+        lame_set_findReplayGain(flags, settings.replayGain ? 1 : 0) == 0;
     lame_set_write_id3tag_automatic(flags, settings.id3Tag ? 1 : 0);
     if (!accepted || lame_init_params(flags) < 0)
         return nullptr;
     // LAME moves a bit rate it has no frame size for to the nearest one; a clip must have the rate
     // it was asked for.
-    if (lame_get_brate(flags) != settings.bitrateKbps || lame_get_out_samplerate(flags) != settings.outSampleRate)
+    if (lame_get_brate(flags) != settings.bitrateKbps ||
+        lame_get_out_samplerate(flags) != settings.outSampleRate)
         return nullptr;
     return lame;
 }
 
 bool Put(FILE* file, const unsigned char* bytes, int count) {
-    return count <= 0 || std::fwrite(bytes, 1, static_cast<std::size_t>(count), file) ==
-                             static_cast<std::size_t>(count);
+    return count <= 0 ||
+           std::fwrite(bytes, 1, static_cast<std::size_t>(count), file) == static_cast<std::size_t>(count);
 }
 
 } // namespace
@@ -125,12 +126,11 @@ int EncodeWavToMp3(const std::string& mp3Path, const std::string& wavPath, const
         for (std::size_t i = 0; i < frames * channels; ++i)
             samples[i] = static_cast<short>(raw[2 * i] | (raw[2 * i + 1] << 8));
         const int count = static_cast<int>(frames);
-        const int encoded =
-            channels == 2
-                ? lame_encode_buffer_interleaved(lame.get(), samples.data(), count, out.data(),
-                                                 static_cast<int>(out.size()))
-                : lame_encode_buffer(lame.get(), samples.data(), samples.data(), count, out.data(),
-                                     static_cast<int>(out.size()));
+        const int encoded = channels == 2
+                                ? lame_encode_buffer_interleaved(lame.get(), samples.data(), count,
+                                                                 out.data(), static_cast<int>(out.size()))
+                                : lame_encode_buffer(lame.get(), samples.data(), samples.data(), count,
+                                                     out.data(), static_cast<int>(out.size()));
         if (encoded < 0 || !Put(mp3.get(), out.data(), encoded))
             return abandon();
         const std::uint64_t done = layout->dataSize - remaining;

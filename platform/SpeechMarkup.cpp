@@ -31,7 +31,7 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 // The attribute value of an element that starts text ("<name attr=\"VALUE\">"), and the rest
 // after the element. nullopt when the element is not closed.
 std::optional<std::pair<std::string_view, std::string_view>> OpenElement(std::string_view text,
-                                                                          std::string_view open) {
+                                                                         std::string_view open) {
     if (!StartsWith(text, open))
         return std::nullopt;
     text.remove_prefix(open.size());

@@ -43,8 +43,7 @@ public:
     int Rate() const { return m_rate; }
 
     bool SetVoice(const SpeechVoice& voice) {
-        if (espeak_SetVoiceByName(voice.voiceName.c_str()) != EE_OK &&
-            espeak_SetVoiceByName("en") != EE_OK)
+        if (espeak_SetVoiceByName(voice.voiceName.c_str()) != EE_OK && espeak_SetVoiceByName("en") != EE_OK)
             return false;
         espeak_SetParameter(espeakPITCH, voice.pitch, 0);
         espeak_SetSynthCallback(OnSynth);
@@ -52,9 +51,8 @@ public:
     }
 
     SpeechResult Speak(const SpeechVoice& voice, SynthContext& context) {
-        const espeak_ERROR result =
-            espeak_Synth(voice.text.c_str(), voice.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                         nullptr, &context);
+        const espeak_ERROR result = espeak_Synth(voice.text.c_str(), voice.text.size() + 1, 0, POS_CHARACTER,
+                                                 0, espeakCHARS_UTF8, nullptr, &context);
         if (context.stop && context.stop->load()) {
             espeak_Cancel();
             return SpeechResult::Stopped;

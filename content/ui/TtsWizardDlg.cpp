@@ -32,10 +32,11 @@ bool EnglishActive() {
 
 CTTSWizardDlg::CTTSWizardDlg(QWidget* parent)
     : CKVXDialog(0, parent),
-      m_voices(marlinq::BuildVoiceList(LoadResourceText(291).toStdString(), LoadResourceText(333).toStdString(),
+      m_voices(marlinq::BuildVoiceList(LoadResourceText(291).toStdString(),
+                                       LoadResourceText(333).toStdString(),
                                        LoadResourceText(334).toStdString(), EnglishActive())),
-      m_text(new QPlainTextEdit(this)), m_voice(new QComboBox(this)), m_play(new QPushButton(UiText("Play"), this)),
-      m_save(new QPushButton(UiText("Save to file"), this)) {
+      m_text(new QPlainTextEdit(this)), m_voice(new QComboBox(this)),
+      m_play(new QPushButton(UiText("Play"), this)), m_save(new QPushButton(UiText("Save to file"), this)) {
     setObjectName(QStringLiteral("CTTSWizardDlg"));
     setWindowTitle(UiText("TTS(Text To Speech)"));
     m_text->setObjectName(QStringLiteral("speechText"));
@@ -109,7 +110,8 @@ void CTTSWizardDlg::StartSpeaking() {
     const bool started = m_player.Start(Markup(), [this](marlinq::SpeechClipPlayer::Outcome outcome) {
         // Runs on the speaking thread; the window takes over on its own thread after a 1 ms timer.
         QMetaObject::invokeMethod(
-            this, [this, outcome] { QTimer::singleShot(1, this, [this, outcome] { OnSpeechEnded(outcome); }); },
+            this,
+            [this, outcome] { QTimer::singleShot(1, this, [this, outcome] { OnSpeechEnded(outcome); }); },
             Qt::QueuedConnection);
     });
     if (!started)
