@@ -1,5 +1,6 @@
 #include "platform/SpeechSynth.h"
 
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 #include <mutex>
 
@@ -7,8 +8,7 @@ namespace platform {
 
 namespace {
 
-// espeak-ng keeps one engine per process; every use is serialised here and the engine is loaded
-// for each request in the mode it needs (rendering into memory or speaking aloud).
+// espeak-ng keeps one engine per process; every use of it is serialised here.
 std::mutex& EngineLock() {
     static std::mutex lock;
     return lock;
@@ -29,18 +29,25 @@ int OnSynth(short* wav, int count, espeak_EVENT* events) {
     return context->stop && context->stop->load() ? 1 : 0;
 }
 
+// The engine's voice data is loaded once per process and stays loaded: unloading and loading it
+// again leaves espeak-ng's internal queue waiting for ever. Each request only chooses where the
+// sound goes (into memory or to the audio output).
 class EngineSession {
 public:
-    explicit EngineSession(espeak_AUDIO_OUTPUT mode)
-        : m_lock(EngineLock()), m_rate(espeak_Initialize(mode, 0, nullptr, espeakINITIALIZE_DONT_EXIT)) {}
-    ~EngineSession() {
-        if (m_rate > 0)
-            espeak_Terminate();
+    explicit EngineSession(espeak_ng_OUTPUT_MODE mode) : m_lock(EngineLock()) {
+        static const bool loaded = [] {
+            espeak_ng_InitializePath(nullptr);
+            espeak_ng_ERROR_CONTEXT context = nullptr;
+            const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+            espeak_ng_ClearErrorContext(&context);
+            return status == ENS_OK;
+        }();
+        m_ready = loaded && espeak_ng_InitializeOutput(mode, 0, nullptr) == ENS_OK;
     }
     EngineSession(const EngineSession&) = delete;
     EngineSession& operator=(const EngineSession&) = delete;
 
-    int Rate() const { return m_rate; }
+    int Rate() const { return m_ready ? espeak_ng_GetSampleRate() : 0; }
 
     bool SetVoice(const SpeechVoice& voice) {
         if (espeak_SetVoiceByName(voice.voiceName.c_str()) != EE_OK && espeak_SetVoiceByName("en") != EE_OK)
@@ -50,28 +57,25 @@ public:
         return true;
     }
 
+    // Synchronous: returns when the whole text has been rendered or the callback asked to stop.
     SpeechResult Speak(const SpeechVoice& voice, SynthContext& context) {
         const espeak_ERROR result = espeak_Synth(voice.text.c_str(), voice.text.size() + 1, 0, POS_CHARACTER,
                                                  0, espeakCHARS_UTF8, nullptr, &context);
-        if (context.stop && context.stop->load()) {
-            espeak_Cancel();
+        if (context.stop && context.stop->load())
             return SpeechResult::Stopped;
-        }
-        if (result != EE_OK)
-            return SpeechResult::EngineFailed;
-        return espeak_Synchronize() == EE_OK ? SpeechResult::Done : SpeechResult::EngineFailed;
+        return result == EE_OK ? SpeechResult::Done : SpeechResult::EngineFailed;
     }
 
 private:
     std::lock_guard<std::mutex> m_lock;
-    int m_rate;
+    bool m_ready = false;
 };
 
 } // namespace
 
 SpeechResult RenderSpeech(const SpeechVoice& voice, SpeechPcm& out, const std::atomic<bool>* stop) {
     out = {};
-    EngineSession engine(AUDIO_OUTPUT_SYNCHRONOUS);
+    EngineSession engine(ENOUTPUT_MODE_SYNCHRONOUS);
     if (engine.Rate() <= 0 || !engine.SetVoice(voice))
         return SpeechResult::EngineFailed;
     out.sampleRate = engine.Rate();
@@ -80,7 +84,8 @@ SpeechResult RenderSpeech(const SpeechVoice& voice, SpeechPcm& out, const std::a
 }
 
 SpeechResult PlaySpeech(const SpeechVoice& voice, const std::atomic<bool>& stop) {
-    EngineSession engine(AUDIO_OUTPUT_SYNCH_PLAYBACK);
+    EngineSession engine(
+        static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS | ENOUTPUT_MODE_SPEAK_AUDIO));
     if (engine.Rate() <= 0 || !engine.SetVoice(voice))
         return SpeechResult::EngineFailed;
     SynthContext context{nullptr, &stop};

@@ -32,9 +32,9 @@ bool EnglishActive() {
 
 CTTSWizardDlg::CTTSWizardDlg(QWidget* parent)
     : CKVXDialog(0, parent),
-      m_voices(marlinq::BuildVoiceList(LoadResourceText(291).toStdString(),
-                                       LoadResourceText(333).toStdString(),
-                                       LoadResourceText(334).toStdString(), EnglishActive())),
+      m_voices(marlinq::BuildVoiceList(marlinq::ui::LoadResourceText(291).toStdString(),
+                                       marlinq::ui::LoadResourceText(333).toStdString(),
+                                       marlinq::ui::LoadResourceText(334).toStdString(), EnglishActive())),
       m_text(new QPlainTextEdit(this)), m_voice(new QComboBox(this)),
       m_play(new QPushButton(UiText("Play"), this)), m_save(new QPushButton(UiText("Save to file"), this)) {
     setObjectName(QStringLiteral("CTTSWizardDlg"));

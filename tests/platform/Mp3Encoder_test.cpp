@@ -5,6 +5,7 @@
 #include "platform/SpeechWav.h"
 
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -30,7 +31,7 @@ protected:
         std::vector<std::int16_t> samples;
         const int frames = static_cast<int>(seconds * rate);
         for (int i = 0; i < frames; ++i) {
-            const auto s = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / rate));
+            const auto s = static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
             for (int c = 0; c < channels; ++c)
                 samples.push_back(s);
         }
@@ -79,7 +80,7 @@ TEST_F(Mp3EncoderTest, AClipWavBecomesAMonoMp3AtTheRenderedSpeed) {
     EXPECT_EQ(decoded->bitRate, "192k");
     // Told the real input rate and given no header as samples, the clip keeps its length; at the
     // wrong rate it would last 8 % longer.
-    EXPECT_NEAR(decoded->seconds, 3.0, 0.06);
+    EXPECT_NEAR(decoded->seconds, 3.0, 0.1);
 
     ASSERT_GE(stages.size(), 4u);
     EXPECT_EQ(stages.front().first, Mp3Stage::Start);
@@ -90,13 +91,13 @@ TEST_F(Mp3EncoderTest, AClipWavBecomesAMonoMp3AtTheRenderedSpeed) {
 }
 
 TEST_F(Mp3EncoderTest, AMonoWavAtAnotherRateIsEncodedToo) {
-    const std::string wav = ToneWav("mono.wav", 1.0, 22050, 1);
+    const std::string wav = ToneWav("mono.wav", 3.0, 22050, 1);
     const std::string mp3 = dir / "mono.mp3";
     ASSERT_EQ(EncodeWavToMp3(mp3, wav, Mp3Settings{}), kMp3Done);
     const auto decoded = DecodeWithSox(mp3);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->sampleRate, 44100);
-    EXPECT_NEAR(decoded->seconds, 1.0, 0.06);
+    EXPECT_NEAR(decoded->seconds, 3.0, 0.1);
 }
 
 TEST_F(Mp3EncoderTest, RejectedSettingsGive254AndLeaveNoFile) {

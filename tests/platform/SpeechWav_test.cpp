@@ -2,6 +2,7 @@
 #include "platform/SpeechSynth.h"
 #include "platform/SpeechWav.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
