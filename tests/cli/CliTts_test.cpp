@@ -23,7 +23,7 @@ TEST(CliTts, ListsTheVoices) {
               "Polish - Female\nRussian - Female\nSpanish - Female\n");
     r = Cli({"tts", "--voices", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, 40), "[\"System Default\",\"Chinese - Female\",\"E");
+    EXPECT_EQ(r.out.substr(0, 39), "[\n\"System Default\",\n\"Chinese - Female\",");
 }
 
 TEST(CliTts, SavesAClipInTheChosenVoice) {

@@ -5,9 +5,9 @@
 #include "platform/SpeechWav.h"
 
 #include <cmath>
-#include <numbers>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <unistd.h>
 
 namespace platform {

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,7 +123,7 @@ TEST_F(TtsWindowTest, TheMp3PageTakesTheSavedClip) {
     });
     speech->click();
     EXPECT_EQ(Child<QLineEdit>(&page, "path")->text().toStdString(), clip);
-    EXPECT_EQ(Child<QLineEdit>(&page, "fileName")->text(), "clip.mp3");
+    EXPECT_EQ(Child<QLabel>(&page, "fileName")->text(), "clip.mp3");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
     EXPECT_TRUE(uiPrompts.texts.empty());
 }
