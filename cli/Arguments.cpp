@@ -309,6 +309,17 @@ const std::vector<CommandSpec>& Commands() {
          1,
          3,
          true},
+        {"tts",
+         "tts TEXT [--voice VOICE] [--out FILE.mp3] [--play] | tts --voices [--json]",
+         "Speaks a text (at most 700 characters) in one of the speech clip voices (--voices lists them;\n"
+         "\"System Default\" unless --voice names another) and saves it as an MP3 clip for the printer's\n"
+         "alarm sounds (--out: 192 kbit/s, mono, 44 100 Hz) or plays it aloud (--play). No printer is\n"
+         "involved.\n",
+         {"--voice", "--out"},
+         {"--play", "--voices", "--json"},
+         0,
+         1,
+         false},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
-  qt6-base-dev qt6-tools-dev libfreetype-dev libfontconfig-dev libespeak-ng-dev libmp3lame-dev
+  qt6-base-dev qt6-tools-dev libfreetype-dev libfontconfig-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev sox libsox-fmt-mp3
   rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth iproute2
   fonts-wqy-zenhei fonts-dejavu-core
   libcups2-dev cups zlib1g-dev

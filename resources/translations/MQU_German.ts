@@ -2574,5 +2574,25 @@ speicher</translation>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTS(Text To Speech)</source>
+        <translation>Text in Sprache</translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation>Zu sprechender Text</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Faled to CoCreateInstance()</source>
+        <translation>Die Sprachausgabe konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -2565,5 +2565,25 @@ Memory</source>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTS(Text To Speech)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faled to CoCreateInstance()</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

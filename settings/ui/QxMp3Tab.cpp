@@ -187,7 +187,7 @@ void UserSetting_QX_MP3Tab::OnSpeech() {
     if (!wizard || wizard->exec() != QDialog::Accepted)
         return;
     // The speech-clip window leaves the file it wrote last in this property.
-    const QString path = wizard->property("lastOutputFile").toString();
+    const QString path = wizard->property("lastFilePath").toString();
     if (path.isEmpty()) {
         marlinq::ui::CurrentPrompts().ShowText(UiText("Fail to get last file path."),
                                                MessageIcon::Information);
