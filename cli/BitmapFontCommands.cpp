@@ -175,6 +175,19 @@ int RunBitmapFont(const Arguments& args) {
     int row = 0;
     if (!ParseCodePage(args, row))
         return kExitUsage;
+    const int first = marlinq::CodePageRowAt(row)->first;
+    int height = 0;
+    if (action == "chart") {
+        if (args.Has("--height") && !ParseInt(args.Value("--height"), 0, 255, height)) {
+            Complain("--height is the font's height in dots, 0-255");
+            return kExitUsage;
+        }
+        if (!args.Has("--yes")) {
+            Complain(Text(358) + Text(359) + name + Text(360) + " " + marlinq::ChartRangeText(first) +
+                     "(--yes prints it)");
+            return kExitUsage;
+        }
+    }
     Session session;
     if (const int status = session.Connect(args); status != kExitOk)
         return status;
@@ -202,17 +215,6 @@ int RunBitmapFont(const Arguments& args) {
         sent = marlinq::SendBitmapFontTestPrint(printer,
                                                 marlinq::BitmapFontTestPrint(printer, false, name, text, 0));
     } else {
-        int height = 0;
-        if (args.Has("--height") && !ParseInt(args.Value("--height"), 0, 255, height)) {
-            Complain("--height is the font's height in dots, 0-255");
-            return kExitUsage;
-        }
-        const int first = marlinq::CodePageRowAt(row)->first;
-        if (!args.Has("--yes")) {
-            Complain(Text(358) + Text(359) + name + Text(360) + " " + marlinq::ChartRangeText(first) +
-                     "(--yes prints it)");
-            return kExitUsage;
-        }
         sent = marlinq::SendBitmapFontChart(marlinq::BitmapFontChart(printer, first, name, height));
     }
     if (!sent) {

@@ -23,7 +23,7 @@ GlyphEditValues SharedEditValues(const GlyphRenderer& engine, const std::vector<
 
 GlyphEditValues NormalisedEdit(GlyphEditValues values) {
     if (values.height != 0)
-        values.height = std::clamp(values.height, kEditHeightMin, kEditHeightMax);
+        values.height = std::clamp(values.height, kEditHeightMin, kEngineHeightMax);
     values.shift = std::clamp(values.shift, -kEditShiftLimit, kEditShiftLimit);
     if (values.shift != 0)
         values.fit = false;

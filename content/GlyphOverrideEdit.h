@@ -18,6 +18,8 @@ struct GlyphEditValues {
 
 inline constexpr int kEditHeightMin = 1;
 inline constexpr int kEditHeightMax = 72;
+// What the engine takes: a font taller than 72 dots keeps its own height through the editor.
+inline constexpr int kEngineHeightMax = 255;
 inline constexpr int kEditShiftLimit = 20;
 
 GlyphEditValues SharedEditValues(const GlyphRenderer& engine, const std::vector<char32_t>& codes);

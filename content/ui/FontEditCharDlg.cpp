@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 using marlinq::ui::UiText;
@@ -38,7 +39,9 @@ CFontEditCharDlg::CFontEditCharDlg(marlinq::GlyphRenderer& engine, std::vector<c
     m_height->setObjectName(QStringLiteral("height"));
     SetResourceId(m_height, 1193);
     const bool emptyHeight = m_characters.size() > 1 && m_opened.height == 0;
-    m_height->setRange(emptyHeight ? 0 : marlinq::kEditHeightMin, marlinq::kEditHeightMax);
+    // Typed heights stop at 72; a font built taller keeps its height until the user changes it.
+    m_height->setRange(emptyHeight ? 0 : marlinq::kEditHeightMin,
+                       std::max(marlinq::kEditHeightMax, m_opened.height));
     if (emptyHeight)
         m_height->setSpecialValueText(QStringLiteral(" "));
     m_height->setValue(m_opened.height);

@@ -3,6 +3,7 @@
 #include "app/ui/UiText.h"
 #include "content/GlyphRenderer.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,6 +172,10 @@ void CInformationView::paintEvent(QPaintEvent*) {
     }
     QFont sample(m_facts.face);
     sample.setPixelSize(std::max(8, std::min(28, height() - y - 8)));
+    // The whole test string stays in view: the sample shrinks to the panel's width.
+    while (sample.pixelSize() > 8 &&
+           QFontMetrics(sample).horizontalAdvance(m_facts.testString) > width() - 12)
+        sample.setPixelSize(sample.pixelSize() - 1);
     sample.setBold(m_facts.bold);
     sample.setItalic(m_facts.italic);
     painter.setFont(sample);

@@ -2605,7 +2605,7 @@ speicher</translation>
     <message>
         <source>Space 
 Width:</source>
-        <translation>Leerzeichen-
+        <translation>Leerzeichen
 breite:</translation>
     </message>
     <message>

@@ -249,8 +249,8 @@ TEST(GlyphOverrideEdit, SharedValuesAndTheWrite) {
     EXPECT_TRUE(engine.OverridesInUse());
     EXPECT_EQ(engine.GetOverride(U'A'), (GlyphRenderer::Override{24, false, -20}));
     EXPECT_EQ(engine.GetOverride(U'B'), (GlyphRenderer::Override{12, false, -20}));
-    ASSERT_TRUE(ApplyGlyphEdit(engine, {U'A'}, {24, false, -20}, {99, true, 0}));
-    EXPECT_EQ(engine.GetOverride(U'A'), (GlyphRenderer::Override{72, true, 0}));
+    ASSERT_TRUE(ApplyGlyphEdit(engine, {U'A'}, {24, false, -20}, {300, true, 0}));
+    EXPECT_EQ(engine.GetOverride(U'A'), (GlyphRenderer::Override{255, true, 0}));
 }
 
 TEST(BitmapFontBuilder, LargestSizeFitsTheHeightByteAndRefusalsChangeNothing) {
