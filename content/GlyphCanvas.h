@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace marlinq {
@@ -25,7 +26,7 @@ struct GlyphInk {
     int left = 0;
     int top = 0;
     int advance = 0;
-    std::vector<std::uint8_t> coverage;
+    std::span<const std::uint8_t> coverage; // width * rows values, rows top first
 };
 
 // Lines the font style draws across the glyph's advance, as rows below the top of the canvas.
@@ -40,6 +41,9 @@ struct GreyCanvas {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> grey;
+    // The first and last column holding a grey value above 128, kept while drawing (-1: none).
+    int inkLeft = -1;
+    int inkRight = -1;
 };
 
 // The grey value of a white-on-black colour, as the printer font was always measured.

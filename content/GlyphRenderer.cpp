@@ -13,7 +13,7 @@ constexpr int kWidestCropped = 199;
 constexpr char32_t kSpace = U' ';
 
 GlyphInk InkOf(const platform::FontFace::Glyph& glyph) {
-    return {glyph.width, glyph.rows, glyph.left, glyph.top, glyph.advance, glyph.grey};
+    return {glyph.width, glyph.rows, glyph.left, glyph.top, glyph.advance, std::span(glyph.grey)};
 }
 
 } // namespace
@@ -50,6 +50,7 @@ bool GlyphRenderer::SetFont(const GlyphFontStyle& style, std::string* error) {
     m_face = std::move(face);
     m_style = style;
     m_emForHeight.clear();
+    m_currentEm = 0;
     m_cache.clear();
     return true;
 }
@@ -110,9 +111,11 @@ void GlyphRenderer::ClearCache() {
 
 bool GlyphRenderer::SizeFor(int height, platform::FontFace::LineMetrics& metrics) {
     // A font is asked for by its cell height (ascender plus descender), FreeType by its em: find the
-    // em whose cell fills the height without exceeding it.
+    // em whose cell fills the height without exceeding it. A size change reruns the face's hinting
+    // set-up, so the face stays at its size while the heights asked for stay the same.
     auto known = m_emForHeight.find(height);
     if (known == m_emForHeight.end()) {
+        m_currentEm = 0;
         if (!m_face->SetPixelSize(height))
             return false;
         const auto first = m_face->Metrics();
@@ -123,9 +126,15 @@ bool GlyphRenderer::SizeFor(int height, platform::FontFace::LineMetrics& metrics
             --em;
         known = m_emForHeight.emplace(height, em).first;
     }
-    if (!m_face->SetPixelSize(known->second))
-        return false;
-    metrics = m_face->Metrics();
+    if (m_currentEm != known->second) {
+        if (!m_face->SetPixelSize(known->second)) {
+            m_currentEm = 0;
+            return false;
+        }
+        m_currentEm = known->second;
+        m_currentMetrics = m_face->Metrics();
+    }
+    metrics = m_currentMetrics;
     return true;
 }
 

@@ -118,6 +118,8 @@ private:
     std::vector<std::int8_t> m_shifts;
     bool m_overridesInUse = false;
     std::map<int, int> m_emForHeight; // cell height -> the em size that fills it
+    int m_currentEm = 0;              // the em the face is set to (0: unknown)
+    platform::FontFace::LineMetrics m_currentMetrics;
     std::unordered_map<char32_t, GlyphBitmap> m_cache;
     std::set<char32_t> m_missing;
     std::vector<std::uint8_t> m_data;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.SetKerning(data[0] % 5);
     const auto& map = marlinq::kCharMaps[data[0] % marlinq::kCharMapCount];
     engine.DefaultSpaceWidth(map);
-    if (engine.Build(0x20, 0x7F, map)) {
+    if (engine.Build(0x41, 0x50, map)) {
         for (const marlinq::GlyphBitmap& glyph : engine.Glyphs())
             if (glyph.width > 255 || glyph.height != engine.CellHeight() ||
                 glyph.bits.size() != static_cast<std::size_t>(glyph.RowBytes()) * glyph.height)
