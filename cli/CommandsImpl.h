@@ -31,6 +31,8 @@ int RunMaintenance(const Arguments& args);
 int RunImage(const Arguments& args);
 int RunStorage(const Arguments& args);
 int RunPcx(const Arguments& args);
+// The bitmap font builder: build a font to a PRN file or download it, list, remove, test print, chart.
+int RunBitmapFont(const Arguments& args);
 // The RFID encoder: configuration, tag write and read, tag passwords.
 int RunRfid(const Arguments& args);
 // Speech clips: text to speech, saved as MP3 or played.

@@ -2594,5 +2594,119 @@ speicher</translation>
         <source>Faled to CoCreateInstance()</source>
         <translation>Die Sprachausgabe konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Font Type Select</source>
+        <translation>Schriftart wählen</translation>
+    </message>
+    <message>
+        <source>Choose the kind of font to make from a TrueType font:</source>
+        <translation>Welche Art Schrift soll aus einer TrueType-Schrift entstehen?</translation>
+    </message>
+    <message>
+        <source>TTF to Bitmap Font Converter</source>
+        <translation>TTF-zu-Bitmapschrift-Konverter</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Open font dialogue</source>
+        <translation>Schrift wählen</translation>
+    </message>
+    <message>
+        <source>Codepage</source>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Kerning:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Space 
+Width:</source>
+        <translation>Leerzeichen
+breite:</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Customized Size</source>
+        <translation>Angepasste Größe</translation>
+    </message>
+    <message>
+        <source>Pt.</source>
+        <translation>Pt.</translation>
+    </message>
+    <message>
+        <source>Save Name:</source>
+        <translation>Speichername:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print saved font list</source>
+        <translation>Gespeicherte Schriften drucken</translation>
+    </message>
+    <message>
+        <source>Edit test string</source>
+        <translation>Testtext bearbeiten</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Schriftname:</translation>
+    </message>
+    <message>
+        <source>Print
+test string</source>
+        <translation>Testtext
+drucken</translation>
+    </message>
+    <message>
+        <source>Print
+all character</source>
+        <translation>Alle Zeichen
+drucken</translation>
+    </message>
+    <message>
+        <source>The largest font size at this resolution is %1 Pt.</source>
+        <translation>Die größte Schriftgröße bei dieser Auflösung ist %1 Pt.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Horizontal Adjustment</source>
+        <translation>Horizontale Verschiebung</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Fit to width</source>
+        <translation>An Breite anpassen</translation>
+    </message>
 </context>
 </TS>

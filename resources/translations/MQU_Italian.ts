@@ -2585,5 +2585,116 @@ Memory</source>
         <source>Faled to CoCreateInstance()</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Font Type Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the kind of font to make from a TrueType font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTF to Bitmap Font Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open font dialogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space 
+Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customized Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print saved font list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit test string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print
+test string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print
+all character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest font size at this resolution is %1 Pt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to width</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
