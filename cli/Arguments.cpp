@@ -316,7 +316,7 @@ const std::vector<CommandSpec>& Commands() {
          "EF, UTF-16 after FF or FE, else the system code page; every line break as CR LF) goes out\n"
          "unchanged --repeat times (0-10000, default 1), with a 100 ms pause before each pass of a text\n"
          "longer than 1500 bytes, inside the label-mode switch where the printer needs it. Prints how\n"
-         "many passes were sent (--json: {\"sent\": N, \"bytes\": M}); the count shows on a terminal.\n",
+         "many passes were sent (--json: {\"sent\":N,\"bytes\":M}); the count shows on a terminal.\n",
          {"--repeat"},
          {"--json"},
          2,

@@ -4,6 +4,7 @@
 #include "app/ui/LineInserter.h"
 #include "app/ui/RecordingPrompts.h"
 #include "app/ui/ToolRegistry.h"
+#include "platform/CodePage.h"
 #include "settings/SettingsFixture.h"
 #include "tago/ui/RfidBuilderDlg.h"
 #include "tago/ui/TagoCmdTesterDlg.h"
@@ -33,14 +34,14 @@ public:
     ModalSteps() { qApp->installEventFilter(this); }
     ~ModalSteps() override { qApp->removeEventFilter(this); }
     std::deque<std::function<void(QDialog*)>> steps;
-    std::vector<QDialog*> shown;
+    std::vector<QString> shown; // the windows' names, in the order shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (event->type() != QEvent::Show || !dialog || !dialog->isModal())
             return false;
-        shown.push_back(dialog);
+        shown.push_back(dialog->objectName());
         if (steps.empty()) {
             QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); }); // never leave one hanging
             return false;
@@ -129,7 +130,7 @@ TEST_F(TagoCmdTesterTest, AnRfidBuilderComesBackWithItsValuesUntilClosed) {
         [](QDialog* d) { Press(d, "closeButton"); },
     };
     Child<QPushButton>(tester.get(), "rfidRead")->click();
-    EXPECT_EQ(modal.shown.size(), 3u);
+    EXPECT_EQ(modal.shown, (std::vector<QString>(3, QStringLiteral("CTagoRfidReadCommand"))));
     EXPECT_TRUE(modal.steps.empty());
     EXPECT_EQ(startSeen, "9") << "the same builder reappears with the values last entered";
     // The operator's own text stays; the lines follow it as the builder gave them.
@@ -248,7 +249,7 @@ TEST_F(TagoCmdTesterTest, ButtonsFollowThePrinterAndWhatIsBuilt) {
     modal.steps = {[](QDialog* d) { d->reject(); }};
     Child<QPushButton>(tester.get(), "printCodes")->click();
     ASSERT_EQ(modal.shown.size(), 1u);
-    EXPECT_EQ(modal.shown[0]->objectName(), "CTwobytesCodeDlg");
+    EXPECT_EQ(modal.shown[0], "CTwobytesCodeDlg");
     EXPECT_EQ(tester->CommandText(), u"");
 }
 
