@@ -337,6 +337,19 @@ const std::vector<CommandSpec>& Commands() {
          0,
          1,
          false},
+        // The command tester.
+        {"tester",
+         "tester send FILE [--repeat N] [--json]",
+         "Sends a command file as the TAGO Test Tool's \"Multi Send\" does: the file's text (UTF-8 after\n"
+         "EF, UTF-16 after FF or FE, else the system code page; every line break as CR LF) goes out\n"
+         "unchanged --repeat times (0-10000, default 1), with a 100 ms pause before each pass of a text\n"
+         "longer than 1500 bytes, inside the label-mode switch where the printer needs it. Prints how\n"
+         "many passes were sent (--json: {\"sent\":N,\"bytes\":M}); the count shows on a terminal.\n",
+         {"--repeat"},
+         {"--json"},
+         2,
+         2,
+         true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -37,6 +37,8 @@ int RunBitmapFont(const Arguments& args);
 int RunRfid(const Arguments& args);
 // Speech clips: text to speech, saved as MP3 or played.
 int RunTts(const Arguments& args);
+// The command tester's "Multi Send" of a command file.
+int RunTester(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

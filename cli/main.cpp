@@ -85,5 +85,7 @@ int main(int argc, char** argv) {
         return cli::RunRfid(args);
     if (args.command == "tts")
         return cli::RunTts(args);
+    if (args.command == "tester")
+        return cli::RunTester(args);
     return cli::RunCatalogue(args);
 }

@@ -2696,5 +2696,101 @@ all character</source>
         <source>Fit to width</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>QMR(TAGO) Command Tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QMR(TAGO) Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2Byte Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFID Write and Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line &amp;&amp; Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1D Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2D Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2708,5 +2708,101 @@ drucken</translation>
         <source>Fit to width</source>
         <translation>An Breite anpassen</translation>
     </message>
+    <message>
+        <source>QMR(TAGO) Command Tester</source>
+        <translation>QMR(TAGO)-Befehlstester</translation>
+    </message>
+    <message>
+        <source>QMR(TAGO) Command</source>
+        <translation>QMR(TAGO)-Befehl</translation>
+    </message>
+    <message>
+        <source>Printing Module</source>
+        <translation>Druckmodule</translation>
+    </message>
+    <message>
+        <source>2Byte Code</source>
+        <translation>2-Byte-Code</translation>
+    </message>
+    <message>
+        <source>RFID Write and Read</source>
+        <translation>RFID schreiben und lesen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Multi Send</source>
+        <translation>Mehrfach senden</translation>
+    </message>
+    <message>
+        <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
+        <translation>Geschwindigkeit &amp;&amp; Dichte &amp;&amp; Richtung</translation>
+    </message>
+    <message>
+        <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
+        <translation>Rand &amp;&amp; Breite &amp;&amp; Länge</translation>
+    </message>
+    <message>
+        <source>Line &amp;&amp; Box</source>
+        <translation>Linie &amp;&amp; Rahmen</translation>
+    </message>
+    <message>
+        <source>1D Barcode</source>
+        <translation>1D-Barcode</translation>
+    </message>
+    <message>
+        <source>2D Barcode</source>
+        <translation>2D-Barcode</translation>
+    </message>
+    <message>
+        <source>Bitmap Text</source>
+        <translation>Bitmap-Text</translation>
+    </message>
+    <message>
+        <source>Vector Text</source>
+        <translation>Vektortext</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>Character Set</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umrechnen</translation>
+    </message>
 </context>
 </TS>

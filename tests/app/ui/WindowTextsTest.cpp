@@ -163,10 +163,10 @@ protected:
             CUserSettingDialog dialog;
             look(&dialog);
         }
-        for (const char* tool :
-             {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg", "CCheckPrinterStatusTabDlg",
-              "CRFIDSetting", "CRFIDWriteRead", "CRFIDRead", "CTagoRfidWriteCommand", "CTagoRfidReadCommand",
-              "CTagoRfidPasswordCommand", "CTAGORfidSecurityCommand", "CTagoRfidKillCommand"}) {
+        for (const char* tool : {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg",
+                                 "CCheckPrinterStatusTabDlg", "CRFIDSetting", "CRFIDWriteRead", "CRFIDRead",
+                                 "CTagoRfidWriteCommand", "CTagoRfidReadCommand", "CTagoRfidPasswordCommand",
+                                 "CTAGORfidSecurityCommand", "CTagoRfidKillCommand", "CTAGO_CmdTesterDlg"}) {
             auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
             ASSERT_NE(window, nullptr) << tool;
             look(window.get());
