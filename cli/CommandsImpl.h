@@ -33,6 +33,9 @@ int RunStorage(const Arguments& args);
 int RunPcx(const Arguments& args);
 // The RFID encoder: configuration, tag write and read, tag passwords.
 int RunRfid(const Arguments& args);
+// The native-language builders of the command tester and the font finder.
+int RunTago(const Arguments& args);
+int RunFontFind(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

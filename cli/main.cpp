@@ -81,5 +81,9 @@ int main(int argc, char** argv) {
         return cli::RunPcx(args);
     if (args.command == "rfid")
         return cli::RunRfid(args);
+    if (args.command == "tago")
+        return cli::RunTago(args);
+    if (args.command == "fontfind")
+        return cli::RunFontFind(args);
     return cli::RunCatalogue(args);
 }
