@@ -226,6 +226,7 @@ CPrinterCopies::CPrinterCopies(QWidget* parent)
     row->addWidget(m_first);
     row->addWidget(new QLabel(QStringLiteral(","), this));
     row->addWidget(m_second);
+    row->addStretch();
     Form()->addRow(QStringLiteral("P"), row);
     ToControls();
 }
