@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include "TagoOptions.h"
+
 #include <charconv>
 
 namespace cli {
@@ -350,6 +352,45 @@ const std::vector<CommandSpec>& Commands() {
          2,
          2,
          true},
+        {"tago",
+         "tago line b1|b2|bd|t|v|p|ss|sd|so|sw|sl|sm [--FIELD VALUE ...] | tago print LINE... |\n"
+         "    tago charset under80|over80|international|all [--ics N] [--table N] [--vector]",
+         "line prints the native label line a builder of the command tester makes (no printer needed).\n"
+         "  Fields left out keep the builder's defaults; positions may be fractions (cut to whole dots);\n"
+         "  drop-downs take an item's text or its index. The fields of each form:\n"
+         "  b1  --x --y --symbology Code39|Code128|...|UCC/EAN128 --narrow --wide --height\n"
+         "      --rotation 0|90|180|270 --hri off|on --quiet N (adds the quiet zone) --data TEXT\n"
+         "  b2  --type maxicode|pdf417|qr --x --y --mode (\"Mode 2\", \"Model 1\") --rows --columns\n"
+         "      --level (0-8, or L|M|Q|H for qr) --compress text|numeric|binary --hri off|on\n"
+         "      --origin upper-left|center --module --height --rotation --data TEXT\n"
+         "  bd  --type O|E|D|S|B --x --y --end-x --end-y --optional (only S and B write it)\n"
+         "  t   --x --y (0-999) --font 0-9|a-f --h --v --space --rotation --reverse N|R --bold N|B --data\n"
+         "  v   --x --y --width --height --space --bold none|bold --reverse none|reverse\n"
+         "      --italic none|italic --rotation --justify right|center|left\n"
+         "      --direction left-to-right|right-to-left --data TEXT\n"
+         "  p   --first --second\n"
+         "  ss --speed \"5.0 ips\" | sd --density 0-20 | so --direction top|bottom\n"
+         "  sw --width | sl --length --media gap|continuous|blackmark | sm --x --y; --unit inch|mm|dots\n"
+         "print sends the lines as one test label (each with CR, then \"P1\"), with --port.\n"
+         "charset prints the character-set test pages with --port: --ics the international set (0-15),\n"
+         "--table the code table (0-24), --vector the vector font (else bitmap --font, default 3),\n"
+         "--x --y the start, --h --v the multipliers or, with --vector, the character size.\n",
+         cli::TagoValueOptions(),
+         {"--vector"},
+         1,
+         64,
+         false},
+        {"fontfind",
+         "fontfind --width MM --height MM [--print] [--json]",
+         "Finds the built-in bitmap font and multipliers closest to a character size in millimetres\n"
+         "(8 dots per mm), and the closest larger font with smaller multipliers (\"similar and round\").\n"
+         "--print prints both for comparison (with --port). --json: mostSimilar and similarRound, each\n"
+         "{font, x, y} or null when nothing comes within 100 dots or qualifies.\n",
+         {"--width", "--height"},
+         {"--print", "--json"},
+         0,
+         0,
+         false},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

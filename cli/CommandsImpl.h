@@ -39,6 +39,9 @@ int RunRfid(const Arguments& args);
 int RunTts(const Arguments& args);
 // The command tester's "Multi Send" of a command file.
 int RunTester(const Arguments& args);
+// The native-language builders of the command tester and the font finder.
+int RunTago(const Arguments& args);
+int RunFontFind(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

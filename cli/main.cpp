@@ -87,5 +87,9 @@ int main(int argc, char** argv) {
         return cli::RunTts(args);
     if (args.command == "tester")
         return cli::RunTester(args);
+    if (args.command == "tago")
+        return cli::RunTago(args);
+    if (args.command == "fontfind")
+        return cli::RunFontFind(args);
     return cli::RunCatalogue(args);
 }

@@ -2804,5 +2804,281 @@ drucken</translation>
         <source>Convert</source>
         <translation>Umrechnen</translation>
     </message>
+    <message>
+        <source>1D Barcode Command</source>
+        <translation>1D-Barcode-Befehl</translation>
+    </message>
+    <message>
+        <source>2D Barcode Command</source>
+        <translation>2D-Barcode-Befehl</translation>
+    </message>
+    <message>
+        <source>Block Draw Command</source>
+        <translation>Befehl Linie und Rechteck</translation>
+    </message>
+    <message>
+        <source>Bitmap Text Command</source>
+        <translation>Befehl Bitmap-Text</translation>
+    </message>
+    <message>
+        <source>Vector Text Command</source>
+        <translation>Befehl Vektortext</translation>
+    </message>
+    <message>
+        <source>Printing Copies</source>
+        <translation>Druckkopien</translation>
+    </message>
+    <message>
+        <source>Character Set Command</source>
+        <translation>Befehl Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Convert Unit</source>
+        <translation>Einheit umrechnen</translation>
+    </message>
+    <message>
+        <source>Find Font</source>
+        <translation>Schrift suchen</translation>
+    </message>
+    <message>
+        <source>X pos</source>
+        <translation>X-Pos.</translation>
+    </message>
+    <message>
+        <source>Y pos</source>
+        <translation>Y-Pos.</translation>
+    </message>
+    <message>
+        <source>X Pos</source>
+        <translation>X-Pos.</translation>
+    </message>
+    <message>
+        <source>Y Pos</source>
+        <translation>Y-Pos.</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>N-Bar W</source>
+        <translation>Schmalbalken B</translation>
+    </message>
+    <message>
+        <source>W-Bar W</source>
+        <translation>Breitbalken B</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>HRI</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Quiet-Zone</source>
+        <translation>Ruhezone</translation>
+    </message>
+    <message>
+        <source>2D Barcode Type :</source>
+        <translation>2D-Barcode-Typ :</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Start X</source>
+        <translation>Start X</translation>
+    </message>
+    <message>
+        <source>Start Y</source>
+        <translation>Start Y</translation>
+    </message>
+    <message>
+        <source>End X</source>
+        <translation>Ende X</translation>
+    </message>
+    <message>
+        <source>End Y</source>
+        <translation>Ende Y</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Max Row</source>
+        <translation>Max. Zeilen</translation>
+    </message>
+    <message>
+        <source>Max Col</source>
+        <translation>Max. Spalten</translation>
+    </message>
+    <message>
+        <source>ECL</source>
+        <translation>ECL</translation>
+    </message>
+    <message>
+        <source>ECC</source>
+        <translation>ECC</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>Module W</source>
+        <translation>Modulbreite</translation>
+    </message>
+    <message>
+        <source>Bar Height</source>
+        <translation>Balkenhöhe</translation>
+    </message>
+    <message>
+        <source>Bar Size</source>
+        <translation>Balkengröße</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>H Multi</source>
+        <translation>H-Faktor</translation>
+    </message>
+    <message>
+        <source>V Multi</source>
+        <translation>V-Faktor</translation>
+    </message>
+    <message>
+        <source>Space_R</source>
+        <translation>Abstand_R</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Invers</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Font Space</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Justification</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Text Direction</source>
+        <translation>Schreibrichtung</translation>
+    </message>
+    <message>
+        <source>International Character Set</source>
+        <translation>Internationaler Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Under 80H</source>
+        <translation>Unter 80H</translation>
+    </message>
+    <message>
+        <source>Over 80H</source>
+        <translation>Über 80H</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>All Code Table Test</source>
+        <translation>Test aller Codetabellen</translation>
+    </message>
+    <message>
+        <source>inch to mm</source>
+        <translation>Zoll in mm</translation>
+    </message>
+    <message>
+        <source>inch to dots</source>
+        <translation>Zoll in Punkte</translation>
+    </message>
+    <message>
+        <source>dots to inch</source>
+        <translation>Punkte in Zoll</translation>
+    </message>
+    <message>
+        <source>dots to mm</source>
+        <translation>Punkte in mm</translation>
+    </message>
+    <message>
+        <source>mm to inch</source>
+        <translation>mm in Zoll</translation>
+    </message>
+    <message>
+        <source>mm to dots</source>
+        <translation>mm in Punkte</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 dpi</source>
+        <translation>Auflösung: %1 dpi</translation>
+    </message>
+    <message>
+        <source>Font Finder</source>
+        <translation>Schriftsuche</translation>
+    </message>
+    <message>
+        <source>Height :</source>
+        <translation>Höhe :</translation>
+    </message>
+    <message>
+        <source>Most Similar</source>
+        <translation>Am ähnlichsten</translation>
+    </message>
+    <message>
+        <source>Similar &amp;&amp; Round</source>
+        <translation>Ähnlich &amp;&amp; glatt</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Print for comparsion</source>
+        <translation>Zum Vergleich drucken</translation>
+    </message>
+    <message>
+        <source>X Multi</source>
+        <translation>X-Faktor</translation>
+    </message>
+    <message>
+        <source>Y Multi</source>
+        <translation>Y-Faktor</translation>
+    </message>
 </context>
 </TS>

@@ -2792,5 +2792,281 @@ all character</source>
         <source>Convert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1D Barcode Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2D Barcode Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Draw Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Text Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vector Text Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Set Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N-Bar W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Bar W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HRI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet-Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2D Barcode Type :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Col</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V Multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space_R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International Character Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under 80H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over 80H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Code Table Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch to mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch to dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dots to inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dots to mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm to inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm to dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution: %1 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most Similar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar &amp;&amp; Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print for comparsion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Multi</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

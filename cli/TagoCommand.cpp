@@ -1,0 +1,105 @@
+// `tago`: the command tester's builder lines, test prints and character-set test pages.
+#include "CommandsImpl.h"
+#include "Session.h"
+#include "TagoOptions.h"
+#include "app/TrafficWatch.h"
+#include "tago/CharacterSetTest.h"
+#include "tago/TagoTestPrint.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace cli {
+
+namespace {
+
+namespace tago = marlinq::tago;
+
+int Usage(const std::string& message) {
+    Complain(message);
+    return kExitUsage;
+}
+
+int TagoPrint(const Arguments& args) {
+    if (args.positional.size() < 2)
+        return Usage("tago print wants at least one line");
+    std::string error;
+    if (TagoOptions(args, {}).Stray(error) || args.Has("--vector"))
+        return Usage("tago print takes only lines");
+    const std::vector<std::string> lines(args.positional.begin() + 1, args.positional.end());
+    if (!args.Has("--port"))
+        return Usage("tago print needs --port KIND:NAME");
+    Session session;
+    if (const int status = session.Connect(args); status != kExitOk)
+        return status;
+    marlinq::TrafficWatch watch;
+    if (!tago::SendTestPrint(lines) || !watch.Ok()) {
+        Complain("the test label did not reach the printer: " + watch.Reason());
+        return kExitNoConnection;
+    }
+    std::cout << "printed 1 label of " << lines.size() << " line" << (lines.size() == 1 ? "" : "s") << "\n";
+    return kExitOk;
+}
+
+int TagoCharset(const Arguments& args) {
+    static const std::vector<std::pair<std::string, tago::CharsetTest>> kTests = {
+        {"under80", tago::CharsetTest::Under80},
+        {"over80", tago::CharsetTest::Over80},
+        {"international", tago::CharsetTest::International},
+        {"all", tago::CharsetTest::AllCodeTables}};
+    if (args.positional.size() != 2)
+        return Usage("tago charset wants one test: under80, over80, international or all");
+    const auto test = std::find_if(kTests.begin(), kTests.end(),
+                                   [&](const auto& t) { return t.first == args.positional[1]; });
+    if (test == kTests.end())
+        return Usage("unknown test \"" + args.positional[1] + "\" (under80, over80, international or all)");
+    TagoOptions o(args, {"--ics", "--table", "--x", "--y", "--font", "--h", "--v"});
+    std::string error;
+    if (o.Stray(error))
+        return Usage(error);
+    tago::CharsetFields f;
+    f.ChooseVector(args.Has("--vector"));
+    o.Int("--ics", f.international, 0, static_cast<int>(tago::kInternationalSets.size()) - 1);
+    o.Int("--table", f.codeTable, 0, static_cast<int>(tago::kCodeTables.size()) - 1);
+    o.Real("--x", f.x);
+    o.Real("--y", f.y);
+    int font = 3;
+    o.Choice("--font", font,
+             std::vector<std::string>(tago::kCharsetFonts.begin(), tago::kCharsetFonts.end()));
+    f.font = tago::kCharsetFonts[static_cast<std::size_t>(font)];
+    o.Int("--h", f.h);
+    o.Int("--v", f.v);
+    if (!o.Ok())
+        return Usage(o.Error());
+    if (f.vectorFont && args.Has("--font"))
+        return Usage("--font chooses a bitmap font; leave it out with --vector");
+    if (!args.Has("--port"))
+        return Usage("tago charset needs --port KIND:NAME");
+    Session session;
+    if (const int status = session.Connect(args); status != kExitOk)
+        return status;
+    marlinq::TrafficWatch watch;
+    if (!tago::RunCharsetTest(test->second, f) || !watch.Ok()) {
+        Complain("the test did not reach the printer: " + watch.Reason());
+        return kExitNoConnection;
+    }
+    const int labels =
+        test->second == tago::CharsetTest::AllCodeTables ? static_cast<int>(tago::kCodeTables.size()) : 1;
+    std::cout << "printed " << labels << " label" << (labels == 1 ? "" : "s") << "\n";
+    return kExitOk;
+}
+
+} // namespace
+
+int RunTago(const Arguments& args) {
+    const std::string& action = args.positional[0];
+    if (action == "line")
+        return TagoLine(args);
+    if (action == "print")
+        return TagoPrint(args);
+    if (action == "charset")
+        return TagoCharset(args);
+    return Usage("tago knows line, print and charset");
+}
+
+} // namespace cli

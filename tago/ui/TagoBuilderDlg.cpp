@@ -1,0 +1,135 @@
+#include "tago/ui/TagoBuilderDlg.h"
+
+#include "app/TrafficWatch.h"
+#include "app/ui/ToolRegistry.h"
+#include "app/ui/UiText.h"
+#include "tago/TagoTestPrint.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using marlinq::ui::UiText;
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* text, const char* name, int id) {
+    auto* button = new QPushButton(UiText(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    CKVXDialog::SetResourceId(button, id);
+    return button;
+}
+
+} // namespace
+
+QStringList Items(const char* const* texts, std::size_t count) {
+    QStringList items;
+    for (std::size_t i = 0; i < count; ++i)
+        items << QString::fromUtf8(texts[i]);
+    return items;
+}
+
+CTagoBuilderBase::CTagoBuilderBase(const char* objectName, const char* caption, int buttons, QWidget* parent)
+    : CKVXDialog(0, parent), m_body(new QVBoxLayout), m_form(new QFormLayout) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(UiText(caption));
+    m_body->addLayout(m_form);
+    auto* row = new QHBoxLayout;
+    if (buttons & kTestPrint) {
+        auto* test = Button(this, "Test Print", "testPrintButton", 1095);
+        row->addWidget(test);
+        connect(test, &QPushButton::clicked, this, &CTagoBuilderBase::OnTestPrint);
+    }
+    if (buttons & kConvert) {
+        auto* convert = Button(this, "Convert", "convertButton", 1152);
+        row->addWidget(convert);
+        connect(convert, &QPushButton::clicked, this, &CTagoBuilderBase::OnConvert);
+    }
+    row->addStretch();
+    if (buttons & kInsert) {
+        auto* insert = Button(this, "Insert to label", "insertButton", 1120);
+        row->addWidget(insert);
+        connect(insert, &QPushButton::clicked, this, &CTagoBuilderBase::OnInsert);
+    }
+    auto* close = Button(this, "Close", "closeButton", 1004);
+    row->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &CTagoBuilderBase::OnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_body);
+    layout->addLayout(row);
+}
+
+QDoubleSpinBox* CTagoBuilderBase::Position(int id, const char* name) {
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(0, 1000);
+    box->setDecimals(2);
+    SetResourceId(box, id);
+    return box;
+}
+
+QSpinBox* CTagoBuilderBase::Number(int id, const char* name, int min, int max) {
+    auto* box = new QSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(min, max);
+    SetResourceId(box, id);
+    return box;
+}
+
+QComboBox* CTagoBuilderBase::Choice(int id, const char* name, const QStringList& items) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    SetResourceId(box, id);
+    return box;
+}
+
+void CTagoBuilderBase::AddRow(const char* label, QWidget* field) {
+    m_form->addRow(UiText(label), field);
+}
+
+void CTagoBuilderBase::showEvent(QShowEvent* event) {
+    if (!m_initialised)
+        LoadDefaults();
+    ToControls();
+    CKVXDialog::showEvent(event);
+}
+
+std::string CTagoBuilderBase::TakeLine() {
+    m_inserted = false;
+    return m_line;
+}
+
+void CTagoBuilderBase::OnTestPrint() {
+    if (!FromControls())
+        return;
+    marlinq::TrafficWatch watch;
+    if (!marlinq::tago::SendTestPrint({BuildLine()}) || !watch.Ok())
+        marlinq::ReportLinkFailure();
+}
+
+void CTagoBuilderBase::OnInsert() {
+    if (!FromControls())
+        return;
+    m_line = BuildLine() + "\r\n";
+    m_initialised = true;
+    m_inserted = true;
+    ToControls();
+    reject();
+}
+
+void CTagoBuilderBase::OnConvert() {
+    if (auto dlg = marlinq::ui::ToolRegistry::Instance().Create(QStringLiteral("CConvertUnit"), this))
+        dlg->exec();
+}
+
+void CTagoBuilderBase::OnClose() {
+    if (!FromControls())
+        return;
+    accept();
+}
