@@ -33,6 +33,11 @@ int RunStorage(const Arguments& args);
 int RunPcx(const Arguments& args);
 // The RFID encoder: configuration, tag write and read, tag passwords.
 int RunRfid(const Arguments& args);
+// Printer profiles: save, compare and apply a printer's settings.
+int RunProfile(const Arguments& args);
+// identify, settings get and profile on several printers at once, one child process each.
+bool WantsManyPrinters(const Arguments& args);
+int RunManyPrinters(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

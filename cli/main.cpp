@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
     cli::CliPrompts prompts;
     marlinq::ScopedPrompts promptScope(prompts);
+    if (cli::WantsManyPrinters(args))
+        return cli::RunManyPrinters(args);
     if (args.command == "identify")
         return cli::RunIdentify(args);
     if (args.command == "query")
@@ -81,5 +83,7 @@ int main(int argc, char** argv) {
         return cli::RunPcx(args);
     if (args.command == "rfid")
         return cli::RunRfid(args);
+    if (args.command == "profile")
+        return cli::RunProfile(args);
     return cli::RunCatalogue(args);
 }
