@@ -255,11 +255,11 @@ int RunManyPrinters(const Arguments& args) {
             continue;
         }
         out += Printable(r.port) + "  " + (r.model.empty() ? "-" : Printable(r.model)) + "  " + r.result;
-        if (!r.differences.empty()) {
+        if (!r.differences.empty() && r.status == kExitOk) {
             rapidjson::Document d;
             d.Parse(r.differences.c_str());
             if (d.IsArray())
-                out += " (" + std::to_string(d.Size()) + " differences)";
+                out += " (" + std::to_string(d.Size()) + (d.Size() == 1 ? " difference)" : " differences)");
         }
         if (!r.values.empty())
             out += "  " + Printable(r.values);

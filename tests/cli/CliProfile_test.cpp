@@ -174,8 +174,9 @@ TEST(CliProfile, RefusalsSendNothing) {
         }
         const std::string sent = refused.StopAndRecord();
         EXPECT_EQ(sent, reference.StopAndRecord());
-        if (c.reference.empty())
+        if (c.reference.empty()) {
             EXPECT_EQ(sent, "");
+        }
     }
 }
 
@@ -251,8 +252,8 @@ TEST(CliProfile, TenPrintersAtOnceAndOneFailsAlone) {
     r = Cli(nine);
     EXPECT_EQ(r.status, 0) << r.err;
     std::size_t lines = 0;
-    for (std::size_t at = r.out.find("  KR-D420  same\n"); at != std::string::npos;
-         at = r.out.find("  KR-D420  same\n", at + 1))
+    for (std::size_t at = r.out.find("  KR-D420  same (0 differences)\n"); at != std::string::npos;
+         at = r.out.find("  KR-D420  same (0 differences)\n", at + 1))
         ++lines;
     EXPECT_EQ(lines, 9u) << r.out;
 }
