@@ -155,10 +155,12 @@ Record RecordOf(const std::string& command, const std::string& port, const Child
     const std::string first = child.out.substr(0, child.out.find('\n'));
     doc.Parse(first.data(), first.size());
     if (!doc.HasParseError() && doc.IsObject()) {
+        const rapidjson::Value& object = doc;
         if (command == "profile") {
-            if (const auto d = doc.FindMember("differences"); d != doc.MemberEnd())
+            if (const auto d = object.FindMember("differences"); d != object.MemberEnd())
                 r.differences = Compact(d->value);
-            if (const auto res = doc.FindMember("result"); res != doc.MemberEnd() && res->value.IsString())
+            if (const auto res = object.FindMember("result");
+                res != object.MemberEnd() && res->value.IsString())
                 r.result = res->value.GetString();
         } else {
             r.values = Compact(doc);

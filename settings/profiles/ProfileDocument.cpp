@@ -150,13 +150,15 @@ std::optional<Profile> ParseProfile(std::string_view text, std::string& error) {
         error = "the file holds no profile (no JSON object)";
         return std::nullopt;
     }
+    // Looked up through a const view, so every iterator compared is of one kind.
+    const JsonValue& root = doc;
     std::string format;
     int version = 0;
-    if (!ReadString(doc, "format", format, error) || format != kFormat) {
+    if (!ReadString(root, "format", format, error) || format != kFormat) {
         error = "the file is no printer profile (\"format\" is not \"" + std::string(kFormat) + "\")";
         return std::nullopt;
     }
-    if (!ReadInt(doc, "version", 1, 1000, version, error))
+    if (!ReadInt(root, "version", 1, 1000, version, error))
         return std::nullopt;
     if (version != kVersion) {
         error = "the profile is of version " + std::to_string(version) + "; this program reads version " +
@@ -164,8 +166,8 @@ std::optional<Profile> ParseProfile(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     Profile profile;
-    const auto printer = doc.FindMember("printer");
-    if (printer == doc.MemberEnd() || !printer->value.IsObject()) {
+    const auto printer = root.FindMember("printer");
+    if (printer == root.MemberEnd() || !printer->value.IsObject()) {
         error = "\"printer\" is missing";
         return std::nullopt;
     }
@@ -174,12 +176,12 @@ std::optional<Profile> ParseProfile(std::string_view text, std::string& error) {
         !ReadInt(p, "family", 0, 100000, profile.family, error) ||
         !ReadInt(p, "dpi", 1, 10000, profile.dpi, error) ||
         !ReadString(p, "firmware", profile.firmware, error) || !ReadString(p, "port", profile.port, error) ||
-        !ReadString(doc, "taken", profile.taken, error)) {
+        !ReadString(root, "taken", profile.taken, error)) {
         error = "printer record: " + error;
         return std::nullopt;
     }
-    const auto pages = doc.FindMember("pages");
-    if (pages == doc.MemberEnd() || !pages->value.IsObject() || pages->value.MemberCount() > kMaxPages) {
+    const auto pages = root.FindMember("pages");
+    if (pages == root.MemberEnd() || !pages->value.IsObject() || pages->value.MemberCount() > kMaxPages) {
         error = "\"pages\" is missing or holds more than " + std::to_string(kMaxPages) + " pages";
         return std::nullopt;
     }

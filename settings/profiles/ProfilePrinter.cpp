@@ -46,7 +46,8 @@ bool PageValues(const std::string& output, ProfilePage& page, std::string& error
         error = "the " + page.name + " page gave no values";
         return false;
     }
-    for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
+    const rapidjson::Value& object = doc;
+    for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
         std::string key(m->name.GetString(), m->name.GetStringLength());
         std::string value;
         if (m->value.IsString())
