@@ -126,6 +126,29 @@ TEST(CliProfile, RoundTripOnEachFamily) {
     }
 }
 
+// The interface page shows the pairing mode as the printer's entry ("PIN Code"); a profile holds that
+// text and must be able to write it back.
+TEST(CliProfile, PairingModeAsShownIsWrittenBack) {
+    SimProcess sim({"--family", "101"});
+    ASSERT_TRUE(sim.Started()) << sim.StartError();
+    TempDir dir;
+    const std::string file = dir.Path() + "/printer.json";
+    const std::string port = sim.PortArg();
+    ASSERT_EQ(Cli({"--port", port, "profile", "save", file}).status, 0);
+    const std::string shown = Value(Load(file), "interface", "pairing");
+    ASSERT_EQ(shown, "PIN Code");
+    ASSERT_EQ(Cli({"--port", port, "settings", "set", "interface", "pairing=ssp"}).status, 0);
+    RunResult r = Cli({"--port", port, "profile", "apply", file, "--pages", "interface"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("interface.pairing"), std::string::npos) << r.out;
+    r = Cli({"--port", port, "settings", "get", "interface", "--json"});
+    EXPECT_NE(r.out.find("\"pairing\":\"PIN Code\""), std::string::npos) << r.out;
+    // A text that is no entry of this printer is refused.
+    r = Cli({"--port", port, "settings", "set", "interface", "pairing=Carrier Pigeon"});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("pairing modes"), std::string::npos) << r.err;
+}
+
 // A refused apply sends exactly what a plain read sends: the record of an emulator that was only read
 // (or only identified) is the record of the refused one.
 TEST(CliProfile, RefusalsSendNothing) {
