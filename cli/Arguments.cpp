@@ -8,13 +8,17 @@ namespace cli {
 
 namespace {
 
-const std::set<std::string> kGlobalValues = {"--port", "--trace-level"};
+const std::set<std::string> kGlobalValues = {"--port", "--ports-file", "--jobs", "--trace-level"};
 
 const char* const kGlobalHelp =
     "Global options:\n"
     "  --port KIND:NAME   the printer: net:ADDRESS[:PORT], wifi:ADDRESS[:PORT],\n"
     "                     serial:COMn[:baud:data:parity:stop:flow], bt:COMn,\n"
     "                     usb:NAME (usb1, pid_XXXX, model name), lpt:LPTn\n"
+    "                     Given several times (or with --ports-file FILE, one port a line, # comments),\n"
+    "                     identify, settings get and profile run on every printer at once, each in a\n"
+    "                     process of its own, at most --jobs N (default 4) at a time; one result line\n"
+    "                     per printer (--json: an array), exit status the worst of them.\n"
     "  --trace-level N    write port trace logs at level N (0 off, 1, 2 bulk)\n"
     "  --help             this text, or a command's own with COMMAND --help\n"
     "Exit status: 0 success, 1 the printer or the command failed, 2 usage error,\n"
@@ -391,6 +395,26 @@ const std::vector<CommandSpec>& Commands() {
          0,
          0,
          false},
+        {"profile",
+         "profile save FILE|DIR/ | diff FILE [--json] | apply FILE [--pages basic,advanced,...] [--dry-run]\n"
+         "    [--convert-units] [--json]",
+         "Keeps a printer's settings in a file and puts them on printers of the same family.\n"
+         "save reads every settings page the printer offers (the keys of settings get PAGE --json, lengths\n"
+         "in dots) and writes them with model, family, dpi, firmware and port; the file is replaced only\n"
+         "after a complete read. With several printers FILE is a folder (DIR/), one file per port. The\n"
+         "Bluetooth PIN is never saved.\n"
+         "diff reads the printer and prints every setting that differs from the file.\n"
+         "apply writes only the pages that differ and on each only the differing settings, then reads\n"
+         "them back and reports any value the printer did not take. Every value is checked against this\n"
+         "printer first: another family, a value it cannot take or a damaged file is refused with nothing\n"
+         "sent. A profile of another dpi is refused unless --convert-units scales its lengths. --pages\n"
+         "limits diff and apply to the named pages; the hardware page (serial number, printer id) is\n"
+         "only compared and written when named. --dry-run checks and lists without writing.\n",
+         {"--pages"},
+         {"--json", "--dry-run", "--convert-units"},
+         2,
+         2,
+         true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"
@@ -459,6 +483,8 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& out, std::s
                 return false;
             }
             out.values[a] = args[++i];
+            if (a == "--port")
+                out.ports.push_back(out.values[a]);
             continue;
         }
         if (spec && spec->flagOptions.count(a)) {
@@ -487,7 +513,7 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& out, std::s
             std::string("usage: marlinq-cli ") + (spec->needsPort ? "--port KIND:NAME " : "") + spec->usage;
         return false;
     }
-    if (spec->needsPort && !out.values.count("--port")) {
+    if (spec->needsPort && !out.values.count("--port") && !out.values.count("--ports-file")) {
         error = std::string(spec->name) + " needs --port KIND:NAME";
         return false;
     }

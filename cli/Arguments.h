@@ -21,6 +21,7 @@ struct Arguments {
     std::map<std::string, std::string> values; // options with a value: "--port" -> "net:..."
     std::set<std::string> flags;               // options without one: "--json"
     std::vector<std::string> positional;
+    std::vector<std::string> ports; // every --port given, in order (values keeps the last)
     bool help = false;
 
     bool Has(const std::string& option) const { return flags.count(option) || values.count(option); }

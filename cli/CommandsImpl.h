@@ -42,6 +42,11 @@ int RunTester(const Arguments& args);
 // The native-language builders of the command tester and the font finder.
 int RunTago(const Arguments& args);
 int RunFontFind(const Arguments& args);
+// Printer profiles: save, compare and apply a printer's settings.
+int RunProfile(const Arguments& args);
+// identify, settings get and profile on several printers at once, one child process each.
+bool WantsManyPrinters(const Arguments& args);
+int RunManyPrinters(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

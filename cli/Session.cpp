@@ -2,9 +2,11 @@
 
 #include "app/CommonPort.h"
 #include "app/ConnectSequence.h"
+#include "app/PrinterModel.h"
 #include "app/Prompts.h"
 #include "app/TextEscapes.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace cli {
@@ -84,6 +86,14 @@ int Session::Connect(const marlinq::PortSpec& port) {
     }
     switch (outcome) {
     case ConnectOutcome::Connected:
+        // Started for one of several printers: the parent names each result line by its model.
+        if (std::getenv("MARLINQ_CLI_REPORT_MODEL") && marlinq::currentPrinter) {
+            const std::string model = kvx::Narrow(marlinq::currentPrinter->modelName);
+            std::cerr << "marlinq-cli: model "
+                      << marlinq::EscapeBytes(reinterpret_cast<const std::uint8_t*>(model.data()),
+                                              model.size())
+                      << "\n";
+        }
         return kExitOk;
     case ConnectOutcome::IdentifyFailed: {
         if (m_identifier.IdentReply().IsEmpty()) {

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
     cli::CliPrompts prompts;
     marlinq::ScopedPrompts promptScope(prompts);
+    if (cli::WantsManyPrinters(args))
+        return cli::RunManyPrinters(args);
     if (args.command == "identify")
         return cli::RunIdentify(args);
     if (args.command == "query")
@@ -91,5 +93,7 @@ int main(int argc, char** argv) {
         return cli::RunTago(args);
     if (args.command == "fontfind")
         return cli::RunFontFind(args);
+    if (args.command == "profile")
+        return cli::RunProfile(args);
     return cli::RunCatalogue(args);
 }

@@ -14,6 +14,9 @@ struct SettingsCliOptions {
     bool yes = false;          // answers the emulation page's question
     std::string unit = "dots"; // how "settings get basic" shows lengths: dots, inch or mm
     bool dongle = false;       // the interface page's Bluetooth values are those of a USB dongle
+    // "set" runs every check against the connected printer and stops before the first byte would go
+    // out, so several pages can be checked before any of them is written.
+    bool checkOnly = false;
 };
 
 // "get PAGE" or "set PAGE KEY=VALUE..." with PAGE one of basic, advanced, emulation, power, language,
@@ -23,6 +26,10 @@ int CheckSettingsCommand(const std::vector<std::string>& words, const SettingsCl
                          std::string& error);
 int RunSettingsCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
                        std::ostream& out, std::string& error);
+
+// Whether the connected printer has the page (language, or a QX page this model offers); a message
+// when it has not.
+bool SettingsPageOffered(const std::string& page, std::string& error);
 
 // "" (show), "reset motor|tph|cutter" or "usb-serial DIGITS".
 int CheckInfoCommand(const std::vector<std::string>& words, std::string& error);

@@ -105,6 +105,11 @@ bool CheckSetting(const std::string& key, const std::string& value, const Settin
         error = "pin takes letters and digits (a leading \"-\" allowed)";
         return false;
     }
+    // "settings get interface" shows the pairing entry as the page does; that text is taken back and
+    // looked up in the printer's entries once they are read.
+    if (key == "pairing" && WordIndex(kPairingWords, value) < 0 && value.size() <= 64 &&
+        ValidDeviceName(value))
+        return true;
     for (const ChoiceKey& k : kChoiceKeys)
         if (key == k.key) {
             if (WordIndex(*k.words, value) >= 0)
@@ -149,6 +154,11 @@ int Set(const cli_values::Assignments& assignments, const SettingsCliOptions& op
             error = "this printer takes a PIN of at most " + std::to_string(page.PinLimit()) + " characters";
             return kUsage;
         }
+    bool pairingText = false;
+    for (const auto& [key, value] : assignments)
+        pairingText = pairingText || (key == "pairing" && WordIndex(kPairingWords, value) < 0);
+    if (options.checkOnly && !pairingText)
+        return kOk;
     // The values not named keep what the printer has: the groups are read first.
     page.serialChecked = serial;
     page.bluetoothChecked = bluetooth;
@@ -177,16 +187,22 @@ int Set(const cli_values::Assignments& assignments, const SettingsCliOptions& op
         else if (key == "role")
             page.role = WordIndex(kRoleWords, value);
         else if (key == "pairing") {
-            const int index = WordIndex(kPairingWords, value);
+            int index = WordIndex(kPairingWords, value);
+            for (std::size_t i = 0; index < 0 && i < page.pairingEntries.size(); ++i)
+                if (page.pairingEntries[i] == value)
+                    index = static_cast<int>(i);
             if (static_cast<std::size_t>(index) >= page.pairingEntries.size()) {
                 error = "this printer offers the pairing modes:";
                 for (std::size_t i = 0; i < page.pairingEntries.size(); ++i)
                     error += std::string(" ") + kPairingWords[i];
                 return kUsage;
             }
-            page.SelectPairing(index);
+            if (!options.checkOnly)
+                page.SelectPairing(index);
         }
     }
+    if (options.checkOnly)
+        return kOk;
     switch (page.Set()) {
     case PageOutcome::Done:
         // The page has told 222 and 223 through the prompts.

@@ -87,7 +87,7 @@ int GetBasic(const SettingsCliOptions& options, std::ostream& out) {
     return kOk;
 }
 
-int SetBasic(const Assignments& assignments, std::string& error) {
+int SetBasic(const Assignments& assignments, const SettingsCliOptions& options, std::string& error) {
     QxBasicPage page;
     page.apply.fill(false);
     const int dpi = page.Dpi();
@@ -119,6 +119,8 @@ int SetBasic(const Assignments& assignments, std::string& error) {
             return kUsage;
         }
     }
+    if (options.checkOnly)
+        return kOk;
     // Locks the command does not name stay as the printer has them.
     {
         LabelModeScope wrap;
@@ -168,7 +170,7 @@ int GetAdvanced(const SettingsCliOptions& options, std::ostream& out) {
     return kOk;
 }
 
-int SetAdvanced(const Assignments& assignments, std::string& error) {
+int SetAdvanced(const Assignments& assignments, const SettingsCliOptions& options, std::string& error) {
     QxAdvancedPage page;
     page.apply.fill(false);
     for (const auto& [key, value] : assignments)
@@ -177,6 +179,8 @@ int SetAdvanced(const Assignments& assignments, std::string& error) {
             error = "this printer has no peel-off unit";
             return kUsage;
         }
+    if (options.checkOnly)
+        return kOk;
     for (const auto& [key, value] : assignments) {
         bool flag = false;
         if (key == "handling") {
@@ -204,6 +208,8 @@ int GetEmulation(const SettingsCliOptions& options, std::ostream& out) {
 }
 
 int SetEmulation(const Assignments& assignments, const SettingsCliOptions& options, std::ostream& out) {
+    if (options.checkOnly)
+        return kOk;
     QxEmulationPage page;
     page.emulation = ChoiceIndex(cli_values::kEmulationWords, assignments.front().second);
     const auto outcome = page.Write([&] { return options.yes; });
@@ -234,7 +240,9 @@ int GetPower(const SettingsCliOptions& options, std::ostream& out) {
     return kOk;
 }
 
-int SetPower(const Assignments& assignments, std::string& error) {
+int SetPower(const Assignments& assignments, const SettingsCliOptions& options, std::string& error) {
+    if (options.checkOnly)
+        return kOk;
     // The page writes all four values: the ones not named keep what the printer has.
     QxPowerPage page;
     if (!page.Read())
@@ -284,7 +292,7 @@ int GetLanguage(const SettingsCliOptions& options, std::ostream& out) {
     return kOk;
 }
 
-int SetLanguage(const Assignments& assignments, std::string& error) {
+int SetLanguage(const Assignments& assignments, const SettingsCliOptions& options, std::string& error) {
     LanguageSetting page;
     // Checked against this printer's lists before anything goes out.
     for (const auto& [key, value] : assignments) {
@@ -299,6 +307,8 @@ int SetLanguage(const Assignments& assignments, std::string& error) {
             return kUsage;
         }
     }
+    if (options.checkOnly)
+        return kOk;
     if (!page.Get())
         return kLinkFailed;
     for (const auto& [key, value] : assignments) {
@@ -320,7 +330,9 @@ int SetLanguage(const Assignments& assignments, std::string& error) {
     return kOk;
 }
 
-bool PageServes(const std::string& page, std::string& error) {
+} // namespace
+
+bool SettingsPageOffered(const std::string& page, std::string& error) {
     if (page == "language")
         return true;
     if (!IsQx()) {
@@ -337,8 +349,6 @@ bool PageServes(const std::string& page, std::string& error) {
     }
     return true;
 }
-
-} // namespace
 
 namespace {
 
@@ -365,7 +375,7 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
     if (const int status = CheckSettingsCommand(words, options, error); status != kOk)
         return status;
     const std::string& page = words[1];
-    if (!PageServes(page, error))
+    if (!SettingsPageOffered(page, error))
         return kUsage;
     if (words[0] == "get") {
         if (page == "basic")
@@ -383,16 +393,16 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
     Assignments assignments;
     cli_values::SplitAssignments(words, 2, assignments, error);
     if (page == "basic")
-        return SetBasic(assignments, error);
+        return SetBasic(assignments, options, error);
     if (page == "advanced")
-        return SetAdvanced(assignments, error);
+        return SetAdvanced(assignments, options, error);
     if (page == "emulation")
         return SetEmulation(assignments, options, out);
     if (page == "power")
-        return SetPower(assignments, error);
+        return SetPower(assignments, options, error);
     if (page == "interface")
         return cli_interface::Set(assignments, options, error);
-    return SetLanguage(assignments, error);
+    return SetLanguage(assignments, options, error);
 }
 
 } // namespace

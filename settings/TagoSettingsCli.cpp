@@ -259,6 +259,8 @@ int SetPage(const Assignments& assignments, const SettingsCliOptions& options, s
             page.gapPosition = ChoiceIndex(kGapWords, value);
         }
     }
+    if (options.checkOnly)
+        return kOk;
     for (const auto& [key, value] : assignments) {
         const PageKey* k = FindPageKey(key);
         const PageOutcome outcome = !k ? page.SetLabelLengthCheck(value == "enable") : page.Set(k->field);
@@ -372,6 +374,9 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
     }
     const bool get = words[0] == "get";
     const std::string& page = words[1];
+    // Only the print page has checks that depend on the printer; the others are checked by form.
+    if (!get && options.checkOnly && page != "page")
+        return kOk;
     Assignments assignments;
     if (!get)
         cli_values::SplitAssignments(words, 2, assignments, error);

@@ -701,6 +701,46 @@ Code range :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save Profile…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Profile…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was not saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was not applied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer already holds the profile's settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write these settings to the printer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer did not take these settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Interface</source>
         <translation type="unfinished"></translation>
     </message>

@@ -701,6 +701,46 @@ Codebereich :</translation>
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Save Profile…</source>
+        <translation>Profil speichern…</translation>
+    </message>
+    <message>
+        <source>Apply Profile…</source>
+        <translation>Profil übertragen…</translation>
+    </message>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Profil übertragen</translation>
+    </message>
+    <message>
+        <source>The profile was saved.</source>
+        <translation>Das Profil wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved:</source>
+        <translation>Das Profil wurde nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>The profile was not applied:</source>
+        <translation>Das Profil wurde nicht übertragen:</translation>
+    </message>
+    <message>
+        <source>The printer already holds the profile's settings.</source>
+        <translation>Der Drucker hat bereits die Einstellungen des Profils.</translation>
+    </message>
+    <message>
+        <source>Write these settings to the printer?</source>
+        <translation>Diese Einstellungen an den Drucker senden?</translation>
+    </message>
+    <message>
+        <source>The profile was applied.</source>
+        <translation>Das Profil wurde übertragen.</translation>
+    </message>
+    <message>
+        <source>The printer did not take these settings:</source>
+        <translation>Diese Einstellungen hat der Drucker nicht übernommen:</translation>
+    </message>
+    <message>
         <source>Interface</source>
         <translation>Schnittstelle</translation>
     </message>

@@ -1,8 +1,12 @@
 #include "settings/ui/UserSettingDialog.h"
 
 #include "app/PrinterModel.h"
+#include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "app/ui/ToolRegistry.h"
+#include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "settings/profiles/ProfileActions.h"
 #include "settings/ui/ExtendTabCtrl.h"
 
 #include <QHBoxLayout>
@@ -58,7 +62,17 @@ CUserSettingDialog::CUserSettingDialog(QWidget* parent) : QDialog(parent), m_tab
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* save = new QPushButton(marlinq::ui::UiText("Save Profile…"), this);
+    save->setObjectName(QStringLiteral("saveProfileButton"));
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &CUserSettingDialog::SaveProfile);
+    auto* apply = new QPushButton(marlinq::ui::UiText("Apply Profile…"), this);
+    apply->setObjectName(QStringLiteral("applyProfileButton"));
+    apply->setAutoDefault(false);
+    connect(apply, &QPushButton::clicked, this, &CUserSettingDialog::ApplyProfile);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(apply);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -71,6 +85,84 @@ QStringList CUserSettingDialog::PageTitles() const {
     for (int i = 0; i < m_tabs->count(); ++i)
         titles << m_tabs->tabText(i);
     return titles;
+}
+
+namespace {
+
+constexpr const char* kProfileFilter = "Printer profiles(*.json)|*.json|All Files(*.*)|*.*||";
+enum { kOk = 0, kFailed = 1, kRefused = 2, kLinkFailed = 3 };
+
+QString WithReason(const char* caption, const std::string& reason) {
+    return marlinq::ui::UiText(caption) + "\n" + QString::fromStdString(reason);
+}
+
+} // namespace
+
+void CUserSettingDialog::SaveProfile() {
+    using marlinq::ui::MessageIcon;
+    const std::string path = marlinq::CurrentPrompts().ChooseSaveFile(kProfileFilter, "printer.json");
+    if (path.empty())
+        return;
+    std::string error;
+    int status;
+    {
+        marlinq::ui::WaitCursor wait;
+        status = marlinq::profiles::SaveConnectedPrinter(path, "", error);
+    }
+    if (status == kLinkFailed)
+        return marlinq::ReportLinkFailure();
+    if (status != kOk)
+        return marlinq::ui::CurrentPrompts().ShowText(WithReason("The profile was not saved:", error),
+                                                      MessageIcon::Warning);
+    marlinq::ui::CurrentPrompts().ShowText(marlinq::ui::UiText("The profile was saved."),
+                                           MessageIcon::Information);
+}
+
+void CUserSettingDialog::ApplyProfile() {
+    using marlinq::ui::MessageIcon;
+    const std::string path = marlinq::CurrentPrompts().ChooseOpenFile(kProfileFilter);
+    if (path.empty())
+        return;
+    std::string error;
+    marlinq::profiles::PreparedApply prepared;
+    int status;
+    {
+        marlinq::ui::WaitCursor wait;
+        status = marlinq::profiles::PrepareApply(path, prepared, error);
+    }
+    if (status == kLinkFailed)
+        return marlinq::ReportLinkFailure();
+    if (status != kOk)
+        return marlinq::ui::CurrentPrompts().ShowText(WithReason("The profile was not applied:", error),
+                                                      MessageIcon::Warning);
+    if (prepared.differences.empty())
+        return marlinq::ui::CurrentPrompts().ShowText(
+            marlinq::ui::UiText("The printer already holds the profile's settings."),
+            MessageIcon::Information);
+    // Nothing is written before the user has seen what would change.
+    const QString question = marlinq::ui::UiText("Write these settings to the printer?") + "\n\n" +
+                             QString::fromStdString(marlinq::profiles::DifferencesText(prepared.differences));
+    if (!marlinq::ui::CurrentPrompts().AskYesNo(question, marlinq::ui::UiText("Apply Profile")))
+        return;
+    marlinq::profiles::ApplyResult result;
+    {
+        marlinq::ui::WaitCursor wait;
+        status =
+            marlinq::profiles::ApplyDifferences(prepared.differences, prepared.wanted, false, result, error);
+    }
+    if (status == kLinkFailed)
+        return marlinq::ReportLinkFailure();
+    if (!result.notTaken.empty())
+        return marlinq::ui::CurrentPrompts().ShowText(
+            WithReason("The printer did not take these settings:",
+                       marlinq::profiles::DifferencesText(result.notTaken)),
+            MessageIcon::Warning);
+    if (status != kOk)
+        return marlinq::ui::CurrentPrompts().ShowText(WithReason("The profile was not applied:", error),
+                                                      MessageIcon::Warning);
+    // The open tabs show what they read when the window opened; they are read again when it reopens.
+    marlinq::ui::CurrentPrompts().ShowText(marlinq::ui::UiText("The profile was applied."),
+                                           MessageIcon::Information);
 }
 
 void CUserSettingDialog::keyPressEvent(QKeyEvent* event) {

@@ -38,5 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // "Save Profile…" and "Apply Profile…": the printer's settings to a file and back.
+    void SaveProfile();
+    void ApplyProfile();
+
     CExtendTabCtrl* m_tabs;
 };
