@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
         return cli::RunStorage(args);
     if (args.command == "pcx")
         return cli::RunPcx(args);
+    if (args.command == "font")
+        return cli::RunFont(args);
     if (args.command == "rfid")
         return cli::RunRfid(args);
     return cli::RunCatalogue(args);

@@ -2565,5 +2565,21 @@ Memory</source>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>Convertisseur TTF en police vectorielle</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Nom de la police</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Polices en mémoire</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
 </context>
 </TS>

@@ -2574,5 +2574,21 @@ speicher</translation>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>TTF-zu-Vektorschrift-Konverter</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftname</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Schriften im Speicher</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
 </context>
 </TS>

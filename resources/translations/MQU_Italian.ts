@@ -2565,5 +2565,21 @@ Memory</source>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>Convertitore da TTF a font vettoriale</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Nome font</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Font in memoria</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
 </context>
 </TS>

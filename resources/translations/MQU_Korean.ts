@@ -2565,5 +2565,21 @@ Memory</source>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

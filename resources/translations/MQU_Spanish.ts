@@ -2565,5 +2565,21 @@ Memory</source>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>Convertidor de TTF a fuente vectorial</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Nombre de fuente</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Fuentes en memoria</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
 </context>
 </TS>
