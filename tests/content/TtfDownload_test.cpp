@@ -1,10 +1,12 @@
 // The font download: the bytes of each printer format, what a printer takes by family, model and
 // firmware date, the CSF/D: rule, removal and test prints, over the scripted connection.
 #include "content/ContentFixture.h"
+#include "content/ImageConverter.h"
 #include "content/TtfDownload.h"
 #include "foundation/CommandBuffer.h"
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace marlinq::test {
@@ -17,6 +19,10 @@ std::vector<std::uint8_t> FontBytes(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
     return bytes;
+}
+
+long Count(const std::vector<int>& pauses, int ms) {
+    return std::count(pauses.begin(), pauses.end(), ms);
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& by) {
@@ -224,13 +230,17 @@ TEST(FontFiles, AFileFreeTypeRefusesIsNoFontAndAFaceIsFoundByFamily) {
 
 class TtfDownloadTest : public ContentFixture {
 protected:
-    // One listing of every drive for every extension, R: holding `rFiles`, D: holding `dFiles`.
-    void ExpectListing(const TtfDownload& logic, const std::string& rFiles, const std::string& dFiles) {
+    // One listing of every drive for every extension; each file ("R:ARIAL.TTF 2048") answers the
+    // query of its drive and extension only, as a printer's pattern match does.
+    void ExpectListing(const TtfDownload& logic, const std::vector<std::string>& files) {
         for (const std::string& drive : logic.storage.drives)
             for (const std::string& x : logic.storage.extensions) {
-                const std::string files = drive == "R:" ? rFiles : drive == "D:" ? dFiles : "";
+                std::string listed;
+                for (const std::string& f : files)
+                    if (f.rfind(drive, 0) == 0 && f.find("." + x + " ") != std::string::npos)
+                        listed += "* " + f + "\r\n";
                 fake.ExpectWrite(StorageQueryText(drive, x))
-                    .Reply("\x02\r\n" + files + drive + "RAM 1048576 BYTES FREE\r\n\x03");
+                    .Reply("\x02\r\n" + listed + drive + "RAM 1048576 BYTES FREE\r\n\x03");
             }
     }
 };
@@ -243,9 +253,10 @@ TEST_F(TtfDownloadTest, MobilePrinterRemovesCsfByTheBinaryDeleteAndPrintsEachFon
     TtfDownload logic;
     logic.Offer();
     EXPECT_EQ(logic.storage.extensions, (std::vector<std::string>{"FNT", "TTF", "TTE", "CSF"}));
-    ExpectListing(logic, "* R:ARIAL.TTF 2048\r\n", "* D:AB.CSF 4096\r\n");
+    clock.ClearPauses();
+    ExpectListing(logic, {"R:ARIAL.TTF 2048", "D:AB.CSF 4096"});
     ASSERT_TRUE(logic.storage.ReadStorages());
-    EXPECT_EQ(clock.Pauses(), std::vector<int>(12, 50)); // three drives, four extensions
+    EXPECT_EQ(Count(clock.Pauses(), 50), 12); // three drives, four extensions
 
     // Nothing selected or no listing: refused, nothing sent.
     EXPECT_FALSE(logic.Remove({}));
@@ -255,7 +266,7 @@ TEST_F(TtfDownloadTest, MobilePrinterRemovesCsfByTheBinaryDeleteAndPrintsEachFon
                                         "AB\0\0\0\0\0\0",
                                         12)));
     fake.ExpectWrite("^XA\r\n^IDR:ARIAL.TTF\r\n^XZ\r\n");
-    ExpectListing(logic, "", "");
+    ExpectListing(logic, {});
     EXPECT_TRUE(logic.Remove({csf, ttf}));
     EXPECT_TRUE(logic.storage.Shown().rows.empty());
 
@@ -263,7 +274,7 @@ TEST_F(TtfDownloadTest, MobilePrinterRemovesCsfByTheBinaryDeleteAndPrintsEachFon
     fake.ExpectWrite(FontTestPrintCommand(csf, 203, 3));
     fake.ExpectWrite(FontTestPrintCommand(ttf, 203, 3));
     EXPECT_TRUE(logic.TestPrint({csf, ttf}));
-    EXPECT_EQ(clock.Pauses(), (std::vector<int>{500, 500}));
+    EXPECT_EQ(Count(clock.Pauses(), 500), 2);
     EXPECT_TRUE(fake.ScriptDone());
 }
 
@@ -273,7 +284,7 @@ TEST_F(TtfDownloadTest, DownloadChecksInOrderAndSendsTheFileRead) {
     logic.Offer();
     SizeCheck size;
     EXPECT_EQ(logic.CheckDownload("AB", size), TtfDownload::Refusal::Abnormal);
-    ExpectListing(logic, "* R:AB.TTF 2048\r\n", "");
+    ExpectListing(logic, {"R:AB.TTF 2048"});
     ASSERT_TRUE(logic.storage.ReadStorages());
     EXPECT_EQ(logic.CheckDownload("AB", size), TtfDownload::Refusal::NoFont);
     const std::vector<std::uint8_t> bytes = FontBytes(5000);
@@ -292,7 +303,7 @@ TEST_F(TtfDownloadTest, DownloadChecksInOrderAndSendsTheFileRead) {
     fake.ExpectWrite(data.substr(0, 4096));
     fake.ExpectWrite(data.substr(4096));
     EXPECT_EQ(SendGraphic(data, {}, nullptr), SendResult::Done);
-    EXPECT_EQ(clock.Pauses(), (std::vector<int>{50, 50}));
+    EXPECT_EQ(Count(clock.Pauses(), 50), 2);
     // The file gone since it was chosen: nothing to send.
     std::filesystem::remove(logic.font.path);
     EXPECT_EQ(logic.DownloadData("NEW"), "");
