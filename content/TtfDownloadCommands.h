@@ -57,8 +57,7 @@ std::string FontButtonText(std::string_view face, std::uint64_t bytes);
 // The download's size test: a mobile printer has no 5 MiB limit, every printer the free space.
 SizeCheck CheckFontSize(int family, std::uint64_t bytes, std::string_view freeText);
 
-// The font name in the system code page (a character it lacks becomes '?', as the name check
-// before it allows only what an operator types on that system).
+// The font name in the system code page; a character the page lacks becomes '?'.
 std::string FontNameForPrinter(std::string_view utf8Name);
 
 } // namespace marlinq

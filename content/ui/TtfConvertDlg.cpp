@@ -187,10 +187,10 @@ bool CTtfConvertDlg::ChooseFace(const QString& family, bool bold, bool italic) {
     m_fontButton->setFont(shown);
     m_fontButton->setText(Text(marlinq::FontButtonText(face->face, face->size)));
     EnableFontControls();
-    const int family201 = marlinq::currentPrinter ? marlinq::currentPrinter->family : 101;
+    const int printerFamily = marlinq::currentPrinter ? marlinq::currentPrinter->family : 101;
     const marlinq::SizeCheck size =
-        marlinq::CheckFontSize(family201, face->size, m_free->text().toStdString());
-    if (family201 != 201 && !size.fits)
+        marlinq::CheckFontSize(printerFamily, face->size, m_free->text().toStdString());
+    if (printerFamily != 201 && !size.fits)
         marlinq::ui::CurrentPrompts().ShowText(Text(marlinq::SizeWarningText(size)), MessageIcon::Warning);
     return true;
 }
