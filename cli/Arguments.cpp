@@ -183,8 +183,8 @@ const std::vector<CommandSpec>& Commands() {
          64,
          true},
         {"font",
-         "font download FILE|--family NAME [--bold] [--italic] [--ext fnt|ttf|tte|csf] [--drive R:|E:|D:]\n"
-         "    [--name N] [--yes] | list [--json] | remove FONT... | print FONT...",
+         "font download FILE|--family NAME [--bold] [--italic] [--ext fnt|ttf|tte|csf]\n"
+         "    [--drive R:|E:|D:] [--name N] [--yes] | list [--json] | remove FONT... | print FONT...",
          "Stores a scalable font whole in a QX printer's memory as the TTF to Vector Font Converter does:\n"
          "a font FILE, or the installed face of --family (with --bold, --italic). --ext picks the printer\n"
          "format (fnt, the default, as hexadecimal; ttf and tte on new enough firmware; csf on mobile\n"

@@ -128,6 +128,7 @@ TEST(CliFont, RefusalsSendNothingAndOldFirmwareTakesOnlyFnt) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string wire = sim.StopAndRecord();
     EXPECT_EQ(wire.find("~DY"), std::string::npos);
+    EXPECT_EQ(wire.find("\x1B\x1F\xAA"), std::string::npos);
     const auto head = wire.find("~DUE:SERIF," + std::to_string(ReadFile(serif).size()) + ",\r\n");
     ASSERT_NE(head, std::string::npos);
     const auto data = wire.find("\r\n", head) + 2;

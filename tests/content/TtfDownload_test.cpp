@@ -291,7 +291,8 @@ TEST_F(TtfDownloadTest, DownloadChecksInOrderAndSendsTheFileRead) {
     logic.font = {"Test", folder.Write("t.ttf", std::string(bytes.begin(), bytes.end())), bytes.size()};
     EXPECT_EQ(logic.CheckDownload("A.B", size), TtfDownload::Refusal::BadName);
     EXPECT_EQ(logic.CheckDownload("NEW", size), TtfDownload::Refusal::None);
-    ASSERT_TRUE(logic.SelectExtension(1));
+    EXPECT_FALSE(logic.SelectExtension(1)) << "TTF keeps R:";
+    ASSERT_EQ(logic.Extension(), "TTF");
     EXPECT_EQ(logic.CheckDownload("ab", size), TtfDownload::Refusal::Exists); // AB.TTF, case ignored
     logic.font.size = 2000 * 1024;                                            // 1024 KB free on R:
     EXPECT_EQ(logic.CheckDownload("NEW", size), TtfDownload::Refusal::TooLarge);
