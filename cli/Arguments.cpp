@@ -188,6 +188,23 @@ const std::vector<CommandSpec>& Commands() {
          1,
          64,
          true},
+        {"font",
+         "font download FILE|--family NAME [--bold] [--italic] [--ext fnt|ttf|tte|csf]\n"
+         "    [--drive R:|E:|D:] [--name N] [--yes] | list [--json] | remove FONT... | print FONT...",
+         "Stores a scalable font whole in a QX printer's memory as the TTF to Vector Font Converter does:\n"
+         "a font FILE, or the installed face of --family (with --bold, --italic). --ext picks the printer\n"
+         "format (fnt, the default, as hexadecimal; ttf and tte on new enough firmware; csf on mobile\n"
+         "printers, always on D:); --drive defaults to R: (D: for csf); --name (1 to 8 characters)\n"
+         "defaults to the face's first eight letters and digits. download checks the name, the free\n"
+         "space and (but on mobile printers) the 5 MiB limit, asks --yes before overwriting, sends in\n"
+         "4096-byte pieces and lists again. list prints the fonts of every drive; remove deletes fonts and\n"
+         "lists again; print prints a two-line sample with each. FONT is a listed file, such as\n"
+         "R:ARIAL.TTF or ARIAL.TTF.\n",
+         {"--family", "--ext", "--drive", "--name"},
+         {"--bold", "--italic", "--yes", "--json"},
+         1,
+         64,
+         true},
         {"pcx",
          "pcx store IN [--name N] [--dither METHOD] [--prn OUT] | delete NAME | delete --all | info |\n"
          "    recall NAME --x X --y Y",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arguments.h"
+#include "content/BasicDownloader.h"
 
 #include <string>
 
@@ -33,6 +34,8 @@ int RunStorage(const Arguments& args);
 int RunPcx(const Arguments& args);
 // The bitmap font builder: build a font to a PRN file or download it, list, remove, test print, chart.
 int RunBitmapFont(const Arguments& args);
+// Scalable fonts stored whole in a QX printer's memory: download, list, remove, test print.
+int RunFont(const Arguments& args);
 // The RFID encoder: configuration, tag write and read, tag passwords.
 int RunRfid(const Arguments& args);
 // Speech clips: text to speech, saved as MP3 or played.
@@ -47,6 +50,22 @@ int RunProfile(const Arguments& args);
 // identify, settings get and profile on several printers at once, one child process each.
 bool WantsManyPrinters(const Arguments& args);
 int RunManyPrinters(const Arguments& args);
+
+} // namespace cli
+
+namespace marlinq {
+class GraphicStorage;
+}
+
+namespace cli {
+
+// The progress line of a long transfer on a terminal (nothing when stderr is no terminal).
+marlinq::ProgressFn Progress(const std::string& what);
+// Lists the storage's drives; the listing error text (exit 1) when the printer's replies did not
+// name them, exit 3 when the link failed.
+int ReadStorages(marlinq::GraphicStorage& storage);
+// Prints every drive's files and free space of a listing, as text or with --json.
+int StorageList(const Arguments& args, marlinq::GraphicStorage& storage);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

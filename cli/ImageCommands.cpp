@@ -30,6 +30,8 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+} // namespace
+
 marlinq::ProgressFn Progress(const std::string& what) {
     if (!::isatty(STDERR_FILENO))
         return {};
@@ -41,6 +43,8 @@ marlinq::ProgressFn Progress(const std::string& what) {
         std::fflush(stderr);
     };
 }
+
+namespace {
 
 bool ParseDither(const std::string& text, platform::DitherMethod& method) {
     const struct {
@@ -154,7 +158,8 @@ int Connect(const Arguments& args, Session& session) {
     return kExitOk;
 }
 
-// Lists both drives; the listing error text when the printer's replies did not name them.
+} // namespace
+
 int ReadStorages(marlinq::GraphicStorage& storage) {
     marlinq::TrafficWatch watch;
     if (storage.ReadStorages())
@@ -166,6 +171,8 @@ int ReadStorages(marlinq::GraphicStorage& storage) {
     Complain(OneLine(marlinq::ListingErrorText()));
     return kExitFailed;
 }
+
+namespace {
 
 std::vector<std::string> Extensions(bool png) {
     return png ? std::vector<std::string>{"GRF", "PNG"} : std::vector<std::string>{"GRF"};
@@ -215,13 +222,15 @@ int ImageDownload(const Arguments& args) {
     return ReadStorages(storage);
 }
 
+} // namespace
+
 int StorageList(const Arguments& args, marlinq::GraphicStorage& storage) {
     const bool json = args.Has("--json");
     std::string files, free;
-    for (int d = 0; d < static_cast<int>(marlinq::kGraphicDrives.size()); ++d) {
+    for (int d = 0; d < static_cast<int>(storage.drives.size()); ++d) {
         storage.selectedDrive = d;
         const marlinq::DriveListing listing = storage.Shown();
-        const std::string& drive = marlinq::kGraphicDrives[d];
+        const std::string& drive = storage.drives[static_cast<std::size_t>(d)];
         for (const marlinq::StorageRow& row : listing.rows) {
             if (json)
                 files += std::string(files.empty() ? "" : ",") + "{\"drive\":" + JsonString(row.drive) +
@@ -242,6 +251,8 @@ int StorageList(const Arguments& args, marlinq::GraphicStorage& storage) {
         std::cout << files << free;
     return kExitOk;
 }
+
+namespace {
 
 // "R:LOGO.GRF" into a row; false when it names no drive and file.
 bool RowOf(const std::string& text, marlinq::StorageRow& row) {

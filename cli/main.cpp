@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
         return cli::RunPcx(args);
     if (args.command == "bmpfont")
         return cli::RunBitmapFont(args);
+    if (args.command == "font")
+        return cli::RunFont(args);
     if (args.command == "rfid")
         return cli::RunRfid(args);
     if (args.command == "tts")

@@ -97,7 +97,7 @@ bool GraphicStorage::ReadStorages() {
     m_replies.clear();
     abnormal = false;
     std::vector<std::string> replies;
-    for (const std::string& drive : kGraphicDrives) {
+    for (const std::string& drive : drives) {
         std::string text;
         for (const std::string& x : extensions) {
             kvx::commandBuffer.Wipe();
@@ -118,9 +118,10 @@ bool GraphicStorage::ReadStorages() {
 }
 
 DriveListing GraphicStorage::Shown() const {
-    if (selectedDrive < 0 || static_cast<std::size_t>(selectedDrive) >= m_replies.size())
+    const auto drive = static_cast<std::size_t>(selectedDrive);
+    if (selectedDrive < 0 || drive >= m_replies.size() || drive >= drives.size())
         return {{}, "N/A"};
-    return ParseDriveReply(m_replies[selectedDrive], kGraphicDrives[selectedDrive], extensions);
+    return ParseDriveReply(m_replies[drive], drives[drive], extensions);
 }
 
 bool GraphicStorage::Exists(std::string_view fileName) const {

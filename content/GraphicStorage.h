@@ -37,6 +37,7 @@ std::string ListingErrorText();
 // operation runs on the calling thread and blocks while it queries.
 class GraphicStorage {
 public:
+    std::vector<std::string> drives = kGraphicDrives;
     std::vector<std::string> extensions{"GRF"};
     int selectedDrive = 0;
     bool abnormal = true; // until a listing succeeded

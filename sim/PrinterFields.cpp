@@ -102,7 +102,15 @@ template <typename T> Setter Number(long low, long high, T setter) {
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> table = {
         {"family", Number(1, 201, [](PrinterState& s, long n) { s.family = static_cast<int>(n); })},
-        {"model", Text(&PrinterState::model)},
+        {"model",
+         [](PrinterState& s, const std::string& v) {
+             s.model = v;
+             // The one label model that keeps CSF fonts has the mobile printers' D: drive.
+             if (v == "KR-M710_LABEL" && s.family != 1 && !s.drives.count("D:")) {
+                 s.drives["D:"] = Drive{"ONBOARD FLASH", 1048576, {}};
+             }
+             return true;
+         }},
         {"model-type", Text(&PrinterState::modelType)},
         {"dpi", Int(&PrinterState::dpi, 100, 1200)},
         {"firmware", Text(&PrinterState::firmware)},

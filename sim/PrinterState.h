@@ -35,7 +35,8 @@ struct LabelRecord {
     std::vector<std::string> lines;
     int copies = 1;
     // The graphics it drew: "R:NAME.GRF 1234" for a stored one recalled (its size when recalled),
-    // "R:NAME.GRF missing" for one that was not there, "^GF 1234" for one sent with the label.
+    // "R:NAME.GRF missing" for one that was not there, "^GF 1234" for one sent with the label; and
+    // the stored fonts it wrote with, "font R:NAME.TTF 1234" or "font D:NAME.CSF missing".
     std::vector<std::string> graphics;
 };
 
@@ -172,6 +173,7 @@ struct PrinterState {
     long long copiesMade = 0;     // copies ever printed
     bool inLinePrint = false;     // between a "!" header line and its "PRINT"
     std::vector<std::string> linePrintLines;
+    std::vector<std::string> linePrintFonts; // stored fonts the line-printer label writes with
     bool inFormat = false;
     std::vector<std::string> formatLines;
     bool formatPrints = false;

@@ -91,7 +91,7 @@ void Recorder::Label(const LabelRecord& label) {
         line += " | " + EscapeBytes(text, 200);
     }
     for (const std::string& graphic : label.graphics) {
-        line += " | graphic " + EscapeBytes(graphic, 200);
+        line += (graphic.rfind("font ", 0) == 0 ? " | " : " | graphic ") + EscapeBytes(graphic, 200);
     }
     line += "\n";
     std::fwrite(line.data(), 1, line.size(), m_labelsFile);

@@ -44,6 +44,36 @@ std::string GraphicRecalled(const PrinterState& state, std::string_view params) 
     return path + " missing";
 }
 
+// A stored font a label writes with: "font R:NAME.TTF 1234", or "missing" when the drive lacks it.
+std::string FontUsed(const PrinterState& state, std::string path) {
+    path = Upper(path);
+    const auto drive = state.drives.find(path.substr(0, 2));
+    if (drive != state.drives.end() && drive->second.files.count(path.substr(2))) {
+        return "font " + path + " " + std::to_string(drive->second.files.at(path.substr(2)).bytes.size());
+    }
+    return "font " + path + " missing";
+}
+
+// "^A@" orientation, height, width, then the font's path; nothing when it names none.
+std::string FontField(std::string_view params) {
+    const auto fields = SplitComma(params);
+    if (fields.size() < 4 || fields[3].size() < 3 || fields[3][1] != ':') {
+        return {};
+    }
+    return fields[3];
+}
+
+// "SCALE-TEXT NAME.CSF ..." writes with a scalable font of D:.
+std::string ScaleTextFont(std::string_view line) {
+    constexpr std::string_view kScaleText = "SCALE-TEXT ";
+    if (line.substr(0, kScaleText.size()) != kScaleText) {
+        return {};
+    }
+    const std::string_view rest = line.substr(kScaleText.size());
+    const std::string name(rest.substr(0, rest.find(' ')));
+    return name.empty() ? std::string() : (name.size() > 1 && name[1] == ':' ? name : "D:" + name);
+}
+
 bool TrackTago(PrinterState& state, const Command& command) {
     const std::string& n = command.name;
     if (OneOf(kLabelLines, n)) {
@@ -84,15 +114,23 @@ bool TrackLabels(PrinterState& state, const Command& command) {
     if (command.kind == CommandKind::Tago && command.name == "!") {
         state.inLinePrint = true;
         state.linePrintLines = {command.name + command.params};
+        state.linePrintFonts.clear();
         return true;
     }
     if (state.inLinePrint && (command.kind == CommandKind::Tago || command.kind == CommandKind::Unknown)) {
         if (command.name == "PRINT") {
             AddLabel(state, "lineprint", std::move(state.linePrintLines), 1);
+            state.labels.back().graphics = std::move(state.linePrintFonts);
             state.linePrintLines.clear();
+            state.linePrintFonts.clear();
             state.inLinePrint = false;
         } else {
-            KeepLine(state.linePrintLines, command.name + command.params);
+            const std::string line = command.name + command.params;
+            const std::string font = ScaleTextFont(line);
+            if (!font.empty() && state.linePrintFonts.size() < PrinterState::kMaxLabelLines) {
+                state.linePrintFonts.push_back(FontUsed(state, font));
+            }
+            KeepLine(state.linePrintLines, line);
         }
         return true;
     }
@@ -127,6 +165,11 @@ bool TrackLabels(PrinterState& state, const Command& command) {
         state.formatGraphics.push_back(GraphicRecalled(state, command.params));
     } else if (n == "^GF" && state.formatGraphics.size() < PrinterState::kMaxLabelLines) {
         state.formatGraphics.push_back("^GF " + std::to_string(command.data.size()));
+    } else if (n == "^A@" && state.formatGraphics.size() < PrinterState::kMaxLabelLines) {
+        const std::string font = FontField(command.params);
+        if (!font.empty()) {
+            state.formatGraphics.push_back(FontUsed(state, font));
+        }
     }
     if (n == "^PQ") {
         bool found = false;

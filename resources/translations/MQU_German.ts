@@ -3120,5 +3120,17 @@ drucken</translation>
         <source>Y Multi</source>
         <translation>Y-Faktor</translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>TTF-zu-Vektorschrift-Konverter</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftname</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Schriften im Speicher</translation>
+    </message>
 </context>
 </TS>

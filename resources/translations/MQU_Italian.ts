@@ -2639,7 +2639,7 @@ Memory</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Open font dialogue</source>
@@ -3107,6 +3107,18 @@ all character</source>
     <message>
         <source>Y Multi</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>Convertitore da TTF a font vettoriale</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Nome font</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Font in memoria</translation>
     </message>
 </context>
 </TS>

@@ -3108,5 +3108,17 @@ all character</source>
         <source>Y Multi</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2639,7 +2639,7 @@ Memory</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Open font dialogue</source>
@@ -3107,6 +3107,18 @@ all character</source>
     <message>
         <source>Y Multi</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTF to Vector Font Converter</source>
+        <translation>Convertidor de TTF a fuente vectorial</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Nombre de fuente</translation>
+    </message>
+    <message>
+        <source>Storage Font List</source>
+        <translation>Fuentes en memoria</translation>
     </message>
 </context>
 </TS>
