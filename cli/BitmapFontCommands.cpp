@@ -26,18 +26,6 @@ std::string Text(int number) {
     return text;
 }
 
-marlinq::ProgressFn Progress(const std::string& what) {
-    if (!::isatty(STDERR_FILENO))
-        return {};
-    return [what](int position, int steps) {
-        std::fprintf(stderr, "\r%s %d%% (%d/%d)", what.c_str(), steps > 0 ? 100 * position / steps : 100,
-                     position, steps);
-        if (position >= steps)
-            std::fputc('\n', stderr);
-        std::fflush(stderr);
-    };
-}
-
 int Usage() {
     Complain("usage: marlinq-cli " + std::string(FindCommand("bmpfont")->usage));
     return kExitUsage;
