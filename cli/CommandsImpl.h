@@ -33,6 +33,8 @@ int RunStorage(const Arguments& args);
 int RunPcx(const Arguments& args);
 // The RFID encoder: configuration, tag write and read, tag passwords.
 int RunRfid(const Arguments& args);
+// Offline label preview.
+int RunRender(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

@@ -81,5 +81,7 @@ int main(int argc, char** argv) {
         return cli::RunPcx(args);
     if (args.command == "rfid")
         return cli::RunRfid(args);
+    if (args.command == "render")
+        return cli::RunRender(args);
     return cli::RunCatalogue(args);
 }
