@@ -12,7 +12,8 @@ namespace sim {
 struct StoredFile {
     std::string bytes;
     std::size_t declaredSize = 0;
-    bool valid = true; // the check value or the declared size matched what arrived
+    std::size_t rowBytes = 0; // graphics: bytes per row as the download declared it
+    bool valid = true;        // the check value or the declared size matched what arrived
 };
 
 struct Drive {
@@ -37,6 +38,8 @@ struct LabelRecord {
     // The graphics it drew: "R:NAME.GRF 1234" for a stored one recalled (its size when recalled),
     // "R:NAME.GRF missing" for one that was not there, "^GF 1234" for one sent with the label.
     std::vector<std::string> graphics;
+    // What the label preview did not understand in it (with --render-labels).
+    std::vector<std::string> warnings;
 };
 
 struct RfidState {

@@ -2574,5 +2574,41 @@ speicher</translation>
         <source>(-)</source>
         <translation>(-)</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100% shows one printer dot as one screen pixel</source>
+        <translation>100 % zeigt einen Druckerpunkt als ein Bildschirmpixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 dots at %3 dpi</source>
+        <translation>%1 x %2 Punkte bei %3 dpi</translation>
+    </message>
+    <message>
+        <source>%1 copies</source>
+        <translation>%1 Exemplare</translation>
+    </message>
+    <message>
+        <source>Nothing to print</source>
+        <translation>Nichts zu drucken</translation>
+    </message>
+    <message>
+        <source>%1 commands not understood</source>
+        <translation>%1 Befehle nicht verstanden</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 </TS>
