@@ -114,7 +114,9 @@ void RenderContext::EmitLabel(int copies, const char* family) {
     m_canvas.reset();
 }
 
-long long Number(std::string_view text, long long fallback) {
+namespace {
+
+long long Parse(std::string_view text, long long fallback, double limit) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
     }
@@ -126,7 +128,17 @@ long long Number(std::string_view text, long long fallback) {
     if (ec != std::errc() || end == text.data()) {
         return fallback;
     }
-    return static_cast<long long>(std::clamp(value, -1e6, 1e6));
+    return static_cast<long long>(std::clamp(value, -limit, limit));
+}
+
+} // namespace
+
+long long Number(std::string_view text, long long fallback) {
+    return Parse(text, fallback, 1e6);
+}
+
+long long Size(std::string_view text, long long fallback) {
+    return Parse(text, fallback, 1e15);
 }
 
 std::vector<std::string_view> SplitParams(std::string_view text) {

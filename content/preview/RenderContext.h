@@ -61,6 +61,8 @@ private:
 // Numbers in commands: missing or malformed gives the fallback; values are limited to +-1e6 so no
 // later arithmetic overflows.
 long long Number(std::string_view text, long long fallback);
+// The same for sizes a command claims, limited only to +-1e15 so a huge claim stays visible.
+long long Size(std::string_view text, long long fallback);
 std::vector<std::string_view> SplitParams(std::string_view text);
 std::string UpperCase(std::string_view text);
 // Where the next "^" command (or "^"/"~" command, unless `caretOnly`) starts at or after `from`.

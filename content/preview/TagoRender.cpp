@@ -436,7 +436,7 @@ void TagoInterpreter::RecallPicture(std::string_view params, std::string_view da
 std::size_t TagoInterpreter::StorePicture(std::string_view input, std::size_t pos, std::size_t lineEnd) {
     // IS<size>,'<name>' and the file bytes right after the closing apostrophe.
     const std::string_view line = input.substr(pos, lineEnd - pos);
-    const long long size = Number(line.substr(2), -1);
+    const long long size = Size(line.substr(2), -1);
     const std::size_t open = line.find('\'');
     const std::size_t close = open == std::string_view::npos ? open : line.find('\'', open + 1);
     if (size < 0 || close == std::string_view::npos) {

@@ -401,9 +401,9 @@ std::size_t ZplInterpreter::GraphicField(std::string_view input, std::size_t par
         at = comma + 1;
     }
     const char form = head[0].empty() ? 'A' : static_cast<char>(std::toupper(head[0].front()));
-    const long long sent = Number(head[1], 0);
-    const long long total = Number(head[2], 0);
-    const long long row = Number(head[3], 0);
+    const long long sent = Size(head[1], 0);
+    const long long total = Size(head[2], 0);
+    const long long row = Size(head[3], 0);
     m_draws = true;
     const bool binary = form == 'B' || (form == 'C' && input.compare(at, 5, ":B64:") != 0 &&
                                         input.compare(at, 5, ":Z64:") != 0);
@@ -467,8 +467,8 @@ std::size_t ZplInterpreter::DownloadGraphic(std::string_view input, std::size_t 
     }
     const char form = dy && !head[1].empty() ? static_cast<char>(std::toupper(head[1].front())) : 'A';
     const char kind = dy && !head[2].empty() ? static_cast<char>(std::toupper(head[2].front())) : 'G';
-    const long long total = Number(head[dy ? 3 : 1], 0);
-    const long long row = dy ? Number(head[4], 0) : Number(head[2], 0);
+    const long long total = Size(head[dy ? 3 : 1], 0);
+    const long long row = dy ? Size(head[4], 0) : Size(head[2], 0);
     const char* extension = kind == 'G'   ? "GRF"
                             : kind == 'T' ? "TTF"
                             : kind == 'E' ? "TTE"

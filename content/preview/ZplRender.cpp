@@ -66,7 +66,11 @@ std::size_t ZplInterpreter::Execute(std::string_view input, std::size_t pos, int
         return DownloadGraphic(input, paramsStart, where, name == "~DY");
     }
     const bool data = name == "^FD" || name == "^FV" || name == "^FX";
-    const std::size_t end = NextCommand(input, paramsStart, data);
+    std::size_t end = NextCommand(input, paramsStart, data);
+    if (!data) {
+        // Parameters never run past a line end, so TAGO lines after a format are not swallowed.
+        end = std::min(end, std::min(input.find_first_of("\r\n", paramsStart), input.size()));
+    }
     const std::string params = Trimmed(input.substr(paramsStart, end - paramsStart));
     if (name == "^XZ" && !m_storing.empty()) {
         if (m_formats.size() < 64 && pos - m_storeStart <= (1u << 20)) {

@@ -69,7 +69,8 @@ TEST(BarcodeDecode, EverySymbologyReadsBackToItsData) {
         {"^BC Code 128", "^XA^FO40,40^BY2^BCN,100,Y,N,N^FDMarlinq-128^FS^XZ", "zbarimg", "Marlinq-128"},
         {"^B3 Code 39", "^XA^FO40,40^BY2,3^B3N,N,100,Y,N^FDCODE39 TEST^FS^XZ", "zbarimg", "CODE39 TEST"},
         {"^BE EAN-13", "^XA^FO40,40^BY3^BEN,100,Y,N^FD400638133393^FS^XZ", "zbarimg", "4006381333931"},
-        {"^BU UPC-A", "^XA^FO40,40^BY3^BUN,100,Y,N^FD03600029145^FS^XZ", "zbarimg", "036000291452"},
+        {"^BU UPC-A", "^XA^FO40,40^BY3^BUN,100,Y,N^FD03600029145^FS^XZ", "zbarimg",
+         "0036000291452"}, // zbar reads UPC-A as EAN-13
         {"^BC turned", "^XA^FO40,40^BY2^BCR,100,N^FD90DEGREES^FS^XZ", "zbarimg", "90DEGREES"},
         {"^BQ QR Code", "^XA^FO40,40^BQN,2,6^FDMA,https://example.org/label^FS^XZ", "zbarimg",
          "https://example.org/label"},

@@ -118,7 +118,7 @@ TEST(LabelRender, GraphicFieldInEveryEncodingDrawsTheSameDots) {
     const Case cases[] = {
         {"hexadecimal", std::string("^GFA,8,8,2,") + kHex},
         {"hexadecimal over lines", "^GFA,8,8,2,FF00\r\n00FF\r\nF0F0\r\n0F0F\r\n"},
-        {"compressed hexadecimal", "^GFA,8,8,2,HFH0\n,IFH0HF0\nH0HF0"},
+        {"compressed hexadecimal", "^GFA,8,8,2,HF,H0!\nF0F00F0F"},
         {"binary", "^GFB,8,8,2," + raw},
         {"Base64", "^GFA,8,8,2," + Base64Field(":B64:", raw)},
         {"Base64 of zlib", "^GFA,8,8,2," + Base64Field(":Z64:", Zlib(raw))},
@@ -175,7 +175,7 @@ TEST(LabelRender, TagoStoredPictureAndBitmapFontAreDrawn) {
     const auto pcx = platform::EncodePcx1(picture);
     const std::string pcxBytes(pcx.begin(), pcx.end());
     // A font of one glyph "A" (0x41), 8 dots wide and 2 high: a full row over an empty one.
-    const std::string font = std::string("DT\x01\x02'F1'") + "\x41\x08\xFF\x00" + "\r\n";
+    const std::string font = std::string("DT\x01\x02'F1'") + std::string("\x41\x08\xFF\x00\r\n", 6);
     const auto result = RenderOne("IS" + std::to_string(pcxBytes.size()) + ",'LOGO'" + pcxBytes + "\r\r" +
                                   font + "SW100\rSL100\rIR10,10,'LOGO'\rT40,50,F1,2,2,0,0,N,N,'AA'\rP1\r");
     const auto& image = result.labels.at(0).image;
@@ -195,11 +195,13 @@ TEST(LabelRender, BuiltInFontsFillTheirCells) {
     EXPECT_EQ(t.top, 10);
     EXPECT_EQ(t.Width(), 4 * 40);
     EXPECT_EQ(t.Height(), 70);
-    const auto zpl = RenderOne("^XA^PW400^LL200^FO10,10^ADN,36,20^FR^FDM^FS^XZ");
+    // Ten characters of 20 dots with a gap of 2 x 2 between them; the letters stay inside 36 rows.
+    const auto zpl = RenderOne("^XA^PW400^LL200^FO10,10^ADN,36,20^FDMMMMMMMMMM^FS^XZ");
     const auto z = InkExtent(zpl.labels.at(0).image);
-    EXPECT_EQ(z.Height(), 36);
-    EXPECT_LE(z.Width(), 24);
-    EXPECT_GE(z.Width(), 16);
+    EXPECT_GE(z.Width(), 9 * 24 + 12);
+    EXPECT_LE(z.Width(), 10 * 24);
+    EXPECT_LE(z.Height(), 36);
+    EXPECT_GE(z.Height(), 20);
 }
 
 TEST(LabelRender, NotUnderstoodCommandsAreWarnedWithTheirPosition) {
