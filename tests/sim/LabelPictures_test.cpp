@@ -64,7 +64,7 @@ std::vector<Job> Jobs() {
     const auto pcx = platform::EncodePcx1(picture);
     jobs.push_back({"PCX store",
                     marlinq::PcxStoreHeader(pcx.size(), "CROSS") + std::string(pcx.begin(), pcx.end()) +
-                        "\r\r" + marlinq::PcxRecallCommand("100", "100", "CROSS") + "P1\r",
+                        "\r\r" + marlinq::PcxRecallCommand("100", "100", "CROSS"),
                     1, ""});
     // The image converter's download, then the storage window's test print of it.
     marlinq::ImageConverter converter;
@@ -118,7 +118,8 @@ TEST(LabelPictures, EachToolsJobIsDrawnAndUnknownCommandsGoToTheRecord) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(printer.Labels().size(), static_cast<std::size_t>(expected)) << job.tool;
-        const auto& record = printer.Labels().back();
+        const std::vector<sim::LabelRecord> made = printer.Labels();
+        const sim::LabelRecord& record = made.back();
         std::string warnings;
         for (const auto& w : record.warnings) {
             warnings += w + "; ";

@@ -1,6 +1,7 @@
 // The label preview pane on its own and in the windows that carry it; each drawn in German to a PNG
 // (in MARLINQ_RENDER_DIR when set) for review by eye.
 #include "app/ui/CommunicationDlg.h"
+#include "app/ui/FindReplaceDlg.h"
 #include "content/ui/LabelPreviewPane.h"
 #include "content/ui/TwobytesCodeDlg.h"
 
