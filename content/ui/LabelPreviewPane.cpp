@@ -39,8 +39,8 @@ LabelPreviewPane::LabelPreviewPane(QWidget* parent)
     m_label->setObjectName(QStringLiteral("previewLabel"));
     m_picture->setObjectName(QStringLiteral("previewPicture"));
     m_status->setObjectName(QStringLiteral("previewStatus"));
-    m_zoom->addItems({UiText("Fit"), QStringLiteral("50%"), QStringLiteral("100%"), QStringLiteral("200%"),
-                      QStringLiteral("400%"), UiText("Actual size")});
+    m_zoom->addItems({UiText("Fit"), UiText("50%"), UiText("100%"), UiText("200%"), UiText("400%"),
+                      UiText("Actual size")});
     m_zoom->setToolTip(UiText("100% shows one printer dot as one screen pixel"));
     m_label->setMinimum(1);
     m_label->setMaximum(1);
