@@ -233,6 +233,18 @@ const std::vector<CommandSpec>& Commands() {
          {"--bold", "--italic", "--underline", "--strikeout", "--json", "--yes"},
          1,
          2,
+        {"render",
+         "render FILE|- [--dpi 203|300|600] [--width LEN] [--length LEN] --out DIR|FILE.png [--json]",
+         "Renders the labels of a file of label commands (the ^XA..^XZ formats and the TAGO lines) as the\n"
+         "printer would print them, one PNG per label, without a printer. LEN is in dots, or with mm or in\n"
+         "(\"100mm\", \"4in\"); without it the label's own size commands hold, else 4 x 6 inches. A folder "
+         "gets\n"
+         "label-001.png, label-002.png ...; FILE.png the first label and FILE-002.png ... the others.\n"
+         "Commands it does not understand are listed on stderr with their byte position.\n",
+         {"--dpi", "--width", "--length", "--out"},
+         {"--json"},
+         1,
+         1,
          false},
         {"transfer",
          "transfer FILE [--identify]",

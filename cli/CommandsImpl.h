@@ -66,6 +66,8 @@ marlinq::ProgressFn Progress(const std::string& what);
 int ReadStorages(marlinq::GraphicStorage& storage);
 // Prints every drive's files and free space of a listing, as text or with --json.
 int StorageList(const Arguments& args, marlinq::GraphicStorage& storage);
+// Offline label preview.
+int RunRender(const Arguments& args);
 
 // The output of a listing command: with --json one array of the rows' objects, else one line per row.
 class ListingText {

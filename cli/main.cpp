@@ -97,5 +97,7 @@ int main(int argc, char** argv) {
         return cli::RunFontFind(args);
     if (args.command == "profile")
         return cli::RunProfile(args);
+    if (args.command == "render")
+        return cli::RunRender(args);
     return cli::RunCatalogue(args);
 }

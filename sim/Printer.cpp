@@ -1,6 +1,7 @@
 #include "sim/Printer.h"
 
 #include "sim/CommandSplitter.h"
+#include "sim/LabelPictures.h"
 #include "sim/PtyTransport.h"
 #include "sim/Recorder.h"
 #include "sim/Respond.h"
@@ -30,6 +31,7 @@ struct Printer::Impl {
     PrinterState state;
     FaultConfig faults;
     Recorder recorder;
+    LabelPictures pictures;
     std::uint64_t labelsWritten = 0;
     int connections = 0;
     bool connected = false;
@@ -130,6 +132,7 @@ struct Printer::Impl {
                 if (offline || dropped) {
                     recorder.CommandSeen(command);
                 } else {
+                    pictures.Feed(command);
                     const Reply reply = Respond(state, command, Clock::now());
                     recorder.CommandSeen(command, !reply.understood);
                     // Labels are numbered by when they were made, so dropping old ones from the
@@ -137,7 +140,10 @@ struct Printer::Impl {
                     const std::uint64_t firstHeld = state.labelsMade - state.labels.size();
                     labelsWritten = std::clamp(labelsWritten, firstHeld, state.labelsMade);
                     for (; labelsWritten < state.labelsMade; ++labelsWritten) {
-                        recorder.Label(state.labels[static_cast<std::size_t>(labelsWritten - firstHeld)]);
+                        LabelRecord& label =
+                            state.labels[static_cast<std::size_t>(labelsWritten - firstHeld)];
+                        pictures.LabelMade(state, label);
+                        recorder.Label(label);
                     }
                     plan = PlanReply(faults, command, reply);
                     answer = true;
@@ -339,7 +345,8 @@ bool Printer::Start(std::string* error) {
             return true;
         }
         if (!d.recorder.Open(d.options.recordPath, d.options.recordCommandsPath, d.options.recordLabelsPath,
-                             message)) {
+                             message) ||
+            !d.pictures.Open(d.options.renderLabelsDir, message)) {
             if (error != nullptr) {
                 *error = message;
             }

@@ -26,6 +26,7 @@ struct PrinterOptions {
     std::string recordPath;         // raw received bytes
     std::string recordCommandsPath; // one decoded command per line
     std::string recordLabelsPath;   // one printed label per line
+    std::string renderLabelsDir;    // one PNG per printed label
     int idleFlushMs = 100;          // quiet time that ends a command known only by what follows it
 };
 

@@ -12,7 +12,8 @@ namespace sim {
 struct StoredFile {
     std::string bytes;
     std::size_t declaredSize = 0;
-    bool valid = true; // the check value or the declared size matched what arrived
+    std::size_t rowBytes = 0; // graphics: bytes per row as the download declared it
+    bool valid = true;        // the check value or the declared size matched what arrived
 };
 
 struct Drive {
@@ -38,6 +39,8 @@ struct LabelRecord {
     // "R:NAME.GRF missing" for one that was not there, "^GF 1234" for one sent with the label; and
     // the stored fonts it wrote with, "font R:NAME.TTF 1234" or "font D:NAME.CSF missing".
     std::vector<std::string> graphics;
+    // What the label preview did not understand in it (with --render-labels).
+    std::vector<std::string> warnings;
 };
 
 struct RfidState {

@@ -28,11 +28,13 @@ std::string ProgramUsage() {
            "                           [--receipt-emulation on|off] [--basic on|off] [--rfid on|off]\n"
            "                           [--set FIELD=VALUE]... [--fault SPEC]...\n"
            "                           [--record FILE] [--record-commands FILE] [--record-labels FILE]\n"
-           "                           [--discovery]\n"
+           "                           [--render-labels DIR] [--discovery]\n"
            "\n"
            "Emulates one thermal label printer on a TCP port (default 127.0.0.1:9100, port 0 picks a free\n"
            "one) or on a pseudo-terminal. The first line on stdout says where it listens. SIGINT or SIGTERM\n"
            "end it. --discovery also answers both network discovery probes (UDP ports 48781 and 3337).\n"
+           "--render-labels draws every printed label into DIR as label-0001.png, ...; what the drawing\n"
+           "does not understand is noted as a warning in the --record-labels line of that label.\n"
            "\n"
            "Faults: no-reply, delay:MS, cut, garbage, close-on-accept, reset-mid-reply, offline-after:N,\n"
            "        slow-reader[:BYTES_PER_SECOND], bad-calibration, listing-without-drive, only:COMMAND\n"
@@ -138,6 +140,10 @@ bool ParseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
             }
         } else if (arg == "--record-labels") {
             if (!next(options.printer.recordLabelsPath)) {
+                return false;
+            }
+        } else if (arg == "--render-labels") {
+            if (!next(options.printer.renderLabelsDir)) {
                 return false;
             }
         } else {

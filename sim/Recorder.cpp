@@ -93,6 +93,9 @@ void Recorder::Label(const LabelRecord& label) {
     for (const std::string& graphic : label.graphics) {
         line += (graphic.rfind("font ", 0) == 0 ? " | " : " | graphic ") + EscapeBytes(graphic, 200);
     }
+    for (const std::string& warning : label.warnings) {
+        line += " | warning " + EscapeBytes(warning, 200);
+    }
     line += "\n";
     std::fwrite(line.data(), 1, line.size(), m_labelsFile);
     std::fflush(m_labelsFile);

@@ -48,6 +48,7 @@ void Download(PrinterState& state, const Command& command) {
     if (command.name == "~DG") {
         file = WithExtension(file, "GRF");
         stored.declaredSize = static_cast<std::size_t>(LeadingNumber(fields.size() > 1 ? fields[1] : ""));
+        stored.rowBytes = static_cast<std::size_t>(LeadingNumber(fields.size() > 2 ? fields[2] : ""));
     } else if (command.name == "~DU") {
         file = WithExtension(file, "FNT");
         stored.declaredSize = static_cast<std::size_t>(LeadingNumber(fields.size() > 1 ? fields[1] : ""));
@@ -56,6 +57,7 @@ void Download(PrinterState& state, const Command& command) {
         const std::string extension = kind == "T" ? "TTF" : kind == "E" ? "TTE" : kind == "G" ? "GRF" : "PNG";
         file = WithExtension(file, extension);
         stored.declaredSize = static_cast<std::size_t>(LeadingNumber(fields.size() > 3 ? fields[3] : ""));
+        stored.rowBytes = static_cast<std::size_t>(LeadingNumber(fields.size() > 4 ? fields[4] : ""));
         const auto b64 = command.raw.find(":B64:");
         if (b64 != std::string::npos) {
             // The Base64 text is followed by ":" and its CRC in four hexadecimal digits.

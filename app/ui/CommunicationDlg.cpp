@@ -1,9 +1,11 @@
 #include "app/ui/CommunicationDlg.h"
 
 #include "app/FindReplace.h"
+#include "app/PrinterModel.h"
 #include "app/ui/FindReplaceDlg.h"
 #include "app/ui/ToolRegistry.h"
 #include "app/ui/UiText.h"
+#include "content/ui/LabelPreviewPane.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using marlinq::ui::UiText;
@@ -89,7 +92,17 @@ CCommunicationDlg::CCommunicationDlg(QWidget* parent)
     connect(ControlAs<QPushButton>(1010), &QPushButton::clicked, m_send, &QPlainTextEdit::cut);
     connect(ControlAs<QPushButton>(1011), &QPushButton::clicked, m_send, &QPlainTextEdit::paste);
     auto* sendLayout = new QVBoxLayout(sendGroup);
-    sendLayout->addWidget(m_send, 1);
+    // The label the send box would print, redrawn a moment after typing stops.
+    m_preview = new LabelPreviewPane(this);
+    auto* previewTimer = new QTimer(this);
+    previewTimer->setSingleShot(true);
+    previewTimer->setInterval(300);
+    connect(m_send, &QPlainTextEdit::textChanged, previewTimer, qOverload<>(&QTimer::start));
+    connect(previewTimer, &QTimer::timeout, this, &CCommunicationDlg::UpdatePreview);
+    auto* sendRow = new QHBoxLayout;
+    sendRow->addWidget(m_send, 3);
+    sendRow->addWidget(m_preview, 2);
+    sendLayout->addLayout(sendRow, 1);
     sendLayout->addLayout(sendButtons);
 
     auto* receiveGroup = new QGroupBox(UiText("Data received from the printer"), this);
@@ -127,7 +140,15 @@ CCommunicationDlg::CCommunicationDlg(QWidget* parent)
     layout->addWidget(sendGroup, 1);
     layout->addWidget(receiveGroup, 1);
     layout->addLayout(bottom);
-    resize(720, 560);
+    resize(900, 600);
+}
+
+void CCommunicationDlg::UpdatePreview() {
+    // The bytes as they would be sent: line breaks as CR LF, single-byte characters.
+    QString text = m_send->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const int dpi = marlinq::currentPrinter ? marlinq::currentPrinter->dpi : 203;
+    m_preview->ShowCommands(text.toLatin1().toStdString(), dpi);
 }
 
 std::u16string CCommunicationDlg::SendText() const {

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class CFindReplaceDlg;
+class LabelPreviewPane;
 class QPlainTextEdit;
 class QRadioButton;
 
@@ -18,6 +19,9 @@ public:
 
     QPlainTextEdit* SendBox() const { return m_send; }
     QPlainTextEdit* ReceivedView() const { return m_received; }
+    LabelPreviewPane* Preview() const { return m_preview; }
+    // Draws the label the send box holds (called a moment after the text changes).
+    void UpdatePreview();
     CFindReplaceDlg* FindReplace() const { return m_findReplace; }
     // The send box's text with its line breaks as CR LF, as it goes to the printer and into a file.
     std::u16string SendText() const;
@@ -45,5 +49,6 @@ private:
     QPlainTextEdit* m_received;
     QRadioButton* m_hex;
     QRadioButton* m_ascii;
+    LabelPreviewPane* m_preview = nullptr;
     QPointer<CFindReplaceDlg> m_findReplace;
 };

@@ -8,6 +8,8 @@
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 #include "content/GraphicData.h"
+#include "content/GraphicStorage.h"
+#include "content/ui/LabelPreviewPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +159,9 @@ CImageConvertDlg::CImageConvertDlg(QWidget* parent) : CKVXDialog(155, parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(scroll, 1);
     top->addLayout(options);
+    m_labelPreview = new LabelPreviewPane(this);
+    top->addWidget(m_labelPreview, 1);
+    connect(m_name, &QLineEdit::textEdited, this, [this] { ShowConverted(); });
     auto* close = button(2, "Close", &CImageConvertDlg::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(button(3, "Read Printer Storages", &CImageConvertDlg::OnReadStorages));
@@ -171,7 +176,7 @@ CImageConvertDlg::CImageConvertDlg(QWidget* parent) : CKVXDialog(155, parent) {
     layout->addWidget(m_list);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
-    resize(720, 620);
+    resize(1040, 620);
 
     m_rotation->setCurrentIndex(-1);
     EnableImageControls(false);
@@ -243,6 +248,26 @@ void CImageConvertDlg::ShowConverted() {
     const QPixmap pixmap = QPixmap::fromImage(HalfSize(m_converter.converted));
     m_preview->setPixmap(pixmap);
     m_preview->resize(pixmap.size());
+    // The label the "Test Print" of this graphic prints once it is stored under the name shown.
+    const platform::MonoImage& image = m_converter.converted;
+    if (image.Empty()) {
+        m_labelPreview->ShowCommands({}, 203);
+        return;
+    }
+    const std::string name =
+        m_name->text().isEmpty() ? std::string("PREVIEW") : m_name->text().toUpper().toStdString();
+    const marlinq::StorageRow row{m_drive->currentText().toStdString(), name + ".GRF", 0};
+    preview::MemoryStore store;
+    std::string bits;
+    for (int y = 0; y < image.height; ++y) {
+        bits.append(reinterpret_cast<const char*>(image.bits.data()) +
+                        static_cast<std::size_t>(y) * image.stride,
+                    static_cast<std::size_t>(image.stride));
+    }
+    store.PutGraphic(row.drive + row.file, {std::move(bits), static_cast<std::size_t>(image.stride), "GRF"});
+    const int dpi = marlinq::currentPrinter ? marlinq::currentPrinter->dpi : 203;
+    m_labelPreview->SetLabelSize(std::max(image.width, dpi * 4), std::max(image.height + 100, dpi * 6));
+    m_labelPreview->ShowCommands(marlinq::TestPrintCommand(row), dpi, &store);
 }
 
 void CImageConvertDlg::SizeTyped(QLineEdit* field, bool isWidth) {

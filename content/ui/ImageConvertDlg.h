@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+class LabelPreviewPane;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
     const marlinq::ImageConverter& Converter() const { return m_converter; }
     // The preview as drawn (half the converted picture's size).
     QLabel* Preview() const { return m_preview; }
+    // The label with the graphic recalled, as its test print would print it.
+    LabelPreviewPane* LabelPreview() const { return m_labelPreview; }
 
 protected:
     void reject() override;
@@ -53,6 +56,7 @@ private:
     QString m_path;
     QPushButton* m_pathButton;
     QLabel* m_preview;
+    LabelPreviewPane* m_labelPreview = nullptr;
     QLineEdit* m_width;
     QLineEdit* m_height;
     QCheckBox* m_keepAspect;

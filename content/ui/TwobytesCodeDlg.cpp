@@ -1,9 +1,11 @@
 #include "content/ui/TwobytesCodeDlg.h"
 
+#include "app/PrinterModel.h"
 #include "app/TrafficWatch.h"
 #include "app/ui/ToolRegistry.h"
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
+#include "content/ui/LabelPreviewPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +76,16 @@ CTwobytesCodeBase::CTwobytesCodeBase(const Ids& ids, bool qx, QWidget* parent)
     close->setObjectName(QStringLiteral("closeButton"));
     print->setAutoDefault(false);
     close->setAutoDefault(false);
+    // The chart labels as they would print, one per lead byte.
+    m_preview = new LabelPreviewPane(this);
+    m_preview->setMinimumHeight(260);
+    m_layout->addWidget(m_preview, 1);
+    auto* showPreview = new QPushButton(UiText("Preview"), this);
+    showPreview->setObjectName(QStringLiteral("previewChart"));
+    showPreview->setAutoDefault(false);
+    connect(showPreview, &QPushButton::clicked, this, &CTwobytesCodeBase::OnPreview);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(showPreview);
     buttons->addStretch();
     buttons->addWidget(print);
     buttons->addWidget(close);
@@ -128,6 +139,16 @@ marlinq::TwoByteChartFields CTwobytesCodeBase::Fields() const {
             fields.fontName = font->currentText().toStdString();
     }
     return fields;
+}
+
+void CTwobytesCodeBase::OnPreview() {
+    std::vector<std::vector<std::uint8_t>> labels;
+    std::string bytes;
+    if (marlinq::PlanChart(Fields(), labels) == marlinq::ChartOutcome::Printed) {
+        for (const auto& label : labels)
+            bytes.append(label.begin(), label.end());
+    }
+    m_preview->ShowCommands(bytes, marlinq::currentPrinter ? marlinq::currentPrinter->dpi : 203);
 }
 
 void CTwobytesCodeBase::OnPrintCharacters() {

@@ -3,6 +3,7 @@
 #include "app/ui/KVXDialog.h"
 #include "content/TwoByteCodePrint.h"
 
+class LabelPreviewPane;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,6 +17,9 @@ class CTwobytesCodeBase : public CKVXDialog {
 public:
     marlinq::TwoByteChartFields Fields() const;
     void OnPrintCharacters();
+    // Draws the chart labels the fields would print.
+    void OnPreview();
+    LabelPreviewPane* Preview() const { return m_preview; }
 
 protected:
     struct Ids {
@@ -41,6 +45,7 @@ private:
     QLineEdit* m_height;
     class QVBoxLayout* m_layout;
     int m_fontRow = 0;
+    LabelPreviewPane* m_preview = nullptr;
 };
 
 class CTwobytesCodeDlg : public CTwobytesCodeBase {

@@ -3132,5 +3132,57 @@ drucken</translation>
         <source>Storage Font List</source>
         <translation>Schriften im Speicher</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>100% shows one printer dot as one screen pixel</source>
+        <translation>100 % zeigt einen Druckerpunkt als ein Bildschirmpixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 dots at %3 dpi</source>
+        <translation>%1 x %2 Punkte bei %3 dpi</translation>
+    </message>
+    <message>
+        <source>%1 copies</source>
+        <translation>%1 Exemplare</translation>
+    </message>
+    <message>
+        <source>Nothing to print</source>
+        <translation>Nichts zu drucken</translation>
+    </message>
+    <message>
+        <source>%1 commands not understood</source>
+        <translation>%1 Befehle nicht verstanden</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50 %</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200 %</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400 %</translation>
+    </message>
 </context>
 </TS>
