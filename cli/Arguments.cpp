@@ -233,6 +233,7 @@ const std::vector<CommandSpec>& Commands() {
          {"--bold", "--italic", "--underline", "--strikeout", "--json", "--yes"},
          1,
          2,
+         false},
         {"render",
          "render FILE|- [--dpi 203|300|600] [--width LEN] [--length LEN] --out DIR|FILE.png [--json]",
          "Renders the labels of a file of label commands (the ^XA..^XZ formats and the TAGO lines) as the\n"
