@@ -3,6 +3,8 @@
 #include "app/TrafficWatch.h"
 #include "app/ui/ToolRegistry.h"
 #include "app/ui/UiText.h"
+#include "content/ui/LabelPreviewPane.h"
+#include "tago/ConvertUnit.h"
 #include "tago/TagoTestPrint.h"
 
 #include <QComboBox>
@@ -44,6 +46,9 @@ CTagoBuilderBase::CTagoBuilderBase(const char* objectName, const char* caption, 
         auto* test = Button(this, "Test Print", "testPrintButton", 1095);
         row->addWidget(test);
         connect(test, &QPushButton::clicked, this, &CTagoBuilderBase::OnTestPrint);
+        auto* preview = Button(this, "Preview", "previewButton", 0);
+        row->addWidget(preview);
+        connect(preview, &QPushButton::clicked, this, &CTagoBuilderBase::OnPreview);
     }
     if (buttons & kConvert) {
         auto* convert = Button(this, "Convert", "convertButton", 1152);
@@ -59,8 +64,17 @@ CTagoBuilderBase::CTagoBuilderBase(const char* objectName, const char* caption, 
     auto* close = Button(this, "Close", "closeButton", 1004);
     row->addWidget(close);
     connect(close, &QPushButton::clicked, this, &CTagoBuilderBase::OnClose);
+    // The preview sits beside the fields and stays hidden until asked for, so the builder keeps its
+    // compact size for operators who never look.
+    m_preview = new LabelPreviewPane(this);
+    m_preview->setObjectName(QStringLiteral("labelPreview"));
+    m_preview->setMinimumWidth(320);
+    m_preview->hide();
+    auto* top = new QHBoxLayout;
+    top->addLayout(m_body);
+    top->addWidget(m_preview, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_body);
+    layout->addLayout(top);
     layout->addLayout(row);
 }
 
@@ -111,6 +125,14 @@ void CTagoBuilderBase::OnTestPrint() {
     marlinq::TrafficWatch watch;
     if (!marlinq::tago::SendTestPrint({BuildLine()}) || !watch.Ok())
         marlinq::ReportLinkFailure();
+}
+
+void CTagoBuilderBase::OnPreview() {
+    if (!FromControls())
+        return;
+    // What "Test Print" would send: the line, then one label printed.
+    m_preview->ShowCommands(BuildLine() + "\rP1\r", marlinq::tago::CurrentDpi());
+    m_preview->show();
 }
 
 void CTagoBuilderBase::OnInsert() {

@@ -13,6 +13,7 @@ class QFormLayout;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
+class LabelPreviewPane;
 
 // The frame every command builder shares: the fields in a form, and "Test Print", "Insert to label",
 // "Convert" and "Close". The values live in the builder's field struct, which outlives each opening:
@@ -50,12 +51,14 @@ protected:
 
 private:
     void OnTestPrint();
+    void OnPreview();
     void OnInsert();
     void OnConvert();
     void OnClose();
 
     QVBoxLayout* m_body;
     QFormLayout* m_form;
+    LabelPreviewPane* m_preview = nullptr;
     bool m_initialised = false;
     bool m_inserted = false;
     std::string m_line;

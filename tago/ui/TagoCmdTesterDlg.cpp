@@ -5,7 +5,9 @@
 #include "app/ui/LineInserter.h"
 #include "app/ui/ToolRegistry.h"
 #include "app/ui/UiText.h"
+#include "content/ui/LabelPreviewPane.h"
 #include "settings/ui/TagoLabelDialogs.h"
+#include "tago/ConvertUnit.h"
 #include "tago/TagoTesterLoop.h"
 
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using marlinq::ui::UiText;
@@ -119,7 +122,18 @@ CTAGO_CmdTesterDlg::CTAGO_CmdTesterDlg(QWidget* parent)
     connect(multiSend, &QPushButton::clicked, this, &CTAGO_CmdTesterDlg::OnMultiSend);
     connect(read, &QPushButton::clicked, this, &CTAGO_CmdTesterDlg::OnRead);
     auto* commandLayout = new QVBoxLayout(commandGroup);
-    commandLayout->addWidget(m_command, 1);
+    // The label the command text would print, redrawn a moment after typing stops.
+    m_preview = new LabelPreviewPane(this);
+    m_preview->setObjectName(QStringLiteral("labelPreview"));
+    auto* previewTimer = new QTimer(this);
+    previewTimer->setSingleShot(true);
+    previewTimer->setInterval(300);
+    connect(m_command, &QPlainTextEdit::textChanged, previewTimer, qOverload<>(&QTimer::start));
+    connect(previewTimer, &QTimer::timeout, this, &CTAGO_CmdTesterDlg::UpdatePreview);
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(m_command, 3);
+    commandRow->addWidget(m_preview, 2);
+    commandLayout->addLayout(commandRow, 1);
     commandLayout->addLayout(editRow);
     commandLayout->addLayout(sendRow);
 
@@ -350,3 +364,10 @@ void CTAGO_CmdTesterDlg::OpenTool(const char* toolClass) {
 static const marlinq::ui::ToolRegistration kRegistration("CTAGO_CmdTesterDlg", [](QWidget* parent) {
     return std::unique_ptr<QDialog>(new CTAGO_CmdTesterDlg(parent));
 });
+
+void CTAGO_CmdTesterDlg::UpdatePreview() {
+    // As a pass of "Multi Send" sends it: every line break as CR LF.
+    QString text = m_command->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    m_preview->ShowCommands(text.toLatin1().toStdString(), marlinq::tago::CurrentDpi());
+}

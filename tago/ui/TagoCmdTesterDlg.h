@@ -6,6 +6,7 @@
 
 #include <string>
 
+class LabelPreviewPane;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
 
     void OnMultiSend();
     void OnRead();
+    void UpdatePreview();
     void OnClear();
     void OnLoad();
     void OnSave();
@@ -49,6 +51,7 @@ private:
     marlinq::TagoPrintingSetting m_printing;
     marlinq::TagoLabelSetting m_label;
     QPlainTextEdit* m_command;
+    LabelPreviewPane* m_preview = nullptr;
     QPlainTextEdit* m_received;
     QSpinBox* m_repeat;
     QLabel* m_counter;

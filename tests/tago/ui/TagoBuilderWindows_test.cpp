@@ -5,6 +5,7 @@
 #include "app/ui/LineInserter.h"
 #include "app/ui/RecordingPrompts.h"
 #include "app/ui/ToolRegistry.h"
+#include "content/ui/LabelPreviewPane.h"
 #include "settings/SettingsFixture.h"
 #include "tago/ui/CharacterSetDlg.h"
 #include "tago/ui/ConvertUnitDlg.h"
@@ -168,6 +169,26 @@ TEST_F(TagoBuilderWindowsTest, BitmapTextRefusesAPositionOutsideTheLabelAndTestP
     fake.ExpectWrite("T12,20,3,1,1,0,0,N,N,'it's'\rP1\r").FailWrite();
     Click(&dialog, "testPrintButton");
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
+}
+
+// "Preview" draws what "Test Print" would send, sends nothing, and refuses what Test Print refuses.
+TEST_F(TagoBuilderWindowsTest, PreviewDrawsTheTestPrintWithoutSendingIt) {
+    CTextCommand dialog;
+    auto* pane = Find<LabelPreviewPane>(&dialog, "labelPreview");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isHidden());
+    Find<QDoubleSpinBox>(&dialog, "xPos")->setValue(1000);
+    Click(&dialog, "previewButton");
+    EXPECT_TRUE(pane->isHidden());
+    EXPECT_EQ(uiPrompts.texts.size(), 1u);
+
+    Find<QDoubleSpinBox>(&dialog, "xPos")->setValue(40);
+    Find<QLineEdit>(&dialog, "data")->setText(QStringLiteral("HELLO"));
+    Click(&dialog, "previewButton");
+    EXPECT_FALSE(pane->isHidden());
+    ASSERT_EQ(pane->Result().labels.size(), 1u);
+    EXPECT_TRUE(pane->Result().warnings.empty());
+    EXPECT_TRUE(fake.Writes().empty());
 }
 
 TEST_F(TagoBuilderWindowsTest, CharacterSetPagesAndTheUnitCalculator) {

@@ -4,6 +4,7 @@
 #include "app/ui/LineInserter.h"
 #include "app/ui/RecordingPrompts.h"
 #include "app/ui/ToolRegistry.h"
+#include "content/ui/LabelPreviewPane.h"
 #include "platform/CodePage.h"
 #include "settings/SettingsFixture.h"
 #include "tago/ui/RfidBuilderDlg.h"
@@ -185,6 +186,18 @@ TEST_F(TagoCmdTesterTest, MultiSendSendsTheBoxAsItStandsAndCountsThePasses) {
     EXPECT_EQ(tester->SendCounter()->text(), "");
     EXPECT_EQ(prompts.MessageNumbers(), (std::vector<int>{111})) << "reported once";
     EXPECT_EQ(uiPrompts.texts.size(), 0u);
+}
+
+// The preview follows the command text a moment after typing stops.
+TEST_F(TagoCmdTesterTest, ThePreviewDrawsTheCommandText) {
+    auto tester = Open();
+    auto* pane = Child<LabelPreviewPane>(tester.get(), "labelPreview");
+    ASSERT_NE(pane, nullptr);
+    tester->CommandBox()->setPlainText(
+        QStringLiteral("SW400\nBD10,10,300,200,B,5\nT20,30,3,1,1,0,0,N,N,'HI'\nP1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->Result().labels.empty(); }, 3000));
+    EXPECT_EQ(pane->Result().labels.size(), 1u);
+    EXPECT_TRUE(pane->Result().warnings.empty());
 }
 
 TEST_F(TagoCmdTesterTest, ReadRendersWhatCameAndTheDataTypeRendersItAgain) {
