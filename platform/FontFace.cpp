@@ -118,9 +118,14 @@ std::optional<FontFace::Glyph> FontFace::Render(char32_t code, bool antialias) c
     glyph.top = slot->bitmap_top;
     glyph.advance = Pixels(slot->advance.x);
     glyph.grey.assign(static_cast<std::size_t>(glyph.width) * glyph.rows, 0);
+    const bool fullGrey = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.num_grays == 256;
     for (int y = 0; y < glyph.rows; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         std::uint8_t* out = glyph.grey.data() + static_cast<std::size_t>(y) * glyph.width;
+        if (fullGrey) { // FreeType's usual coverage is already 0..255
+            std::copy(row, row + glyph.width, out);
+            continue;
+        }
         for (int x = 0; x < glyph.width; ++x) {
             if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
                 out[x] = ((row[x / 8] >> (7 - x % 8)) & 1) != 0 ? 255 : 0;

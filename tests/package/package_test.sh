@@ -15,7 +15,8 @@ deb=$(ls "$work"/out/*.deb)
 dpkg-deb -I "$deb" >"$work/info"
 grep -q '^ Package: marlinq$' "$work/info" || fail "package name"
 depends=$(sed -n 's/^ Depends: //p' "$work/info")
-for dep in libc6 libstdc++6 libqt6widgets6 libqt6core6 libcups2 libpng16-16 qt6-qpa-plugins; do
+for dep in libc6 libstdc++6 libqt6widgets6 libqt6core6 libcups2 libpng16-16 libfreetype6 libfontconfig1 \
+           libmp3lame0 libespeak-ng1 "libzint[0-9.]*" qt6-qpa-plugins; do
   echo "$depends" | grep -q "\b$dep\b" || fail "Depends lacks $dep: $depends"
 done
 grep -q '^ Recommends: .*fonts-wqy-zenhei' "$work/info" || fail "the CJK font is not recommended"
