@@ -19,11 +19,7 @@ namespace cli {
 namespace {
 
 std::string Text(int number) {
-    std::string text = kvx::Narrow(marlinq::LoadString(number));
-    for (char& c : text)
-        if (c == '\n')
-            c = ' ';
-    return text;
+    return OneLine(Message(number));
 }
 
 int Usage() {

@@ -1,5 +1,6 @@
 #include "CliPrompts.h"
 
+#include "CommandsImpl.h"
 #include "app/StringTable.h"
 
 #include <iostream>
@@ -10,12 +11,9 @@ void CliPrompts::ShowMessage(int number, marlinq::Icon icon) {
     const char* kind = icon == marlinq::Icon::Warning ? "warning: "
                        : icon == marlinq::Icon::Error ? "error: "
                                                       : "";
-    std::string text = kvx::Narrow(marlinq::LoadString(number));
+    std::string text = OneLine(Message(number));
     if (text.empty())
         text = "message " + std::to_string(number);
-    for (char& c : text)
-        if (c == '\n')
-            c = ' ';
     std::cerr << "marlinq-cli: " << kind << text << "\n";
 }
 
@@ -30,6 +28,17 @@ std::string CliPrompts::ChooseOpenFile(const std::string&) {
 
 std::string CliPrompts::ChooseSaveFile(const std::string&, const std::string&) {
     return {};
+}
+
+std::string Message(int number) {
+    return kvx::Narrow(marlinq::LoadString(number));
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n')
+            c = ' ';
+    return text;
 }
 
 } // namespace cli

@@ -85,5 +85,8 @@ private:
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);
+// A numbered message of the active language pack, and a text with its line breaks made spaces.
+std::string Message(int number);
+std::string OneLine(std::string text);
 
 } // namespace cli

@@ -31,10 +31,6 @@ marlinq::ProgressFn ProgressLine(const std::string& what) {
     };
 }
 
-std::string Message(int number) {
-    return kvx::Narrow(marlinq::LoadString(number));
-}
-
 // Connects and identifies; a printer without the BASIC interpreter refuses the command.
 int Connected(const Arguments& args, Session& session) {
     if (const int status = session.Connect(args); status != kExitOk)

@@ -14,17 +14,6 @@ namespace cli {
 
 namespace {
 
-std::string Message(int number) {
-    return kvx::Narrow(marlinq::LoadString(number));
-}
-
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n')
-            c = ' ';
-    return text;
-}
-
 std::string Upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -17,20 +17,7 @@
 
 namespace cli {
 
-namespace {
-
-std::string Message(int number) {
-    return kvx::Narrow(marlinq::LoadString(number));
-}
-
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n')
-            c = ' ';
-    return text;
-}
-
-} // namespace
+namespace {} // namespace
 
 marlinq::ProgressFn Progress(const std::string& what) {
     if (!::isatty(STDERR_FILENO))

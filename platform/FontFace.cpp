@@ -40,13 +40,23 @@ FontFace::FontFace(FontFace&&) noexcept = default;
 FontFace& FontFace::operator=(FontFace&&) noexcept = default;
 FontFace::~FontFace() = default;
 
+namespace {
+
+// Refuses what FreeType could not open and the bitmap-only faces this kit cannot scale.
+FT_Error Checked(FT_Error code, FT_Face face) {
+    if (code == 0 && !FT_IS_SCALABLE(face))
+        return FT_Err_Invalid_File_Format;
+    return code;
+}
+
+} // namespace
+
 std::optional<FontFace> FontFace::Open(const std::string& file, int index, std::string* error) {
     auto state = std::make_unique<State>();
     FT_Error code = FT_Init_FreeType(&state->library);
     if (code == 0)
         code = FT_New_Face(state->library, file.c_str(), index, &state->face);
-    if (code == 0 && !FT_IS_SCALABLE(state->face))
-        code = FT_Err_Invalid_File_Format;
+    code = Checked(code, state->face);
     if (code != 0) {
         if (error != nullptr)
             *error = FreeTypeError(code);
@@ -63,8 +73,7 @@ std::optional<FontFace> FontFace::FromBytes(std::span<const std::uint8_t> bytes,
     if (code == 0)
         code = FT_New_Memory_Face(state->library, state->bytes.data(),
                                   static_cast<FT_Long>(state->bytes.size()), index, &state->face);
-    if (code == 0 && !FT_IS_SCALABLE(state->face))
-        code = FT_Err_Invalid_File_Format;
+    code = Checked(code, state->face);
     if (code != 0) {
         if (error != nullptr)
             *error = FreeTypeError(code);
