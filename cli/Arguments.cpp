@@ -221,15 +221,17 @@ const std::vector<CommandSpec>& Commands() {
          "bmpfont build FACE --size PT --out FILE.prn [--dpi D] | download FACE --size PT (--port)\n"
          "    [--name N] [--codepage N|NAME] [--bold] [--italic] [--underline] [--strikeout] [--kerning K]\n"
          "    [--space S] [--json] | list | remove NAME | print NAME [--test TEXT] [--codepage N] |\n"
-         "    chart NAME [--codepage N] [--height H] --yes",
+         "    chart NAME [--codepage N] [--height H] --yes | preview FACE --size PT --png OUT [--dpi D]",
          "Builds a bitmap font from an installed face (or a font file) as the TTF to Bitmap Font Converter\n"
          "does: the size in points at the printer's resolution (build: --dpi, default 203; download: the\n"
          "printer's), the code page's characters (row 0-30 or a name such as PC850 or VISCII), kerning\n"
          "0-50 and space width 1-255 (default: kerning 0 and half the width of the font's A). build\n"
          "writes the download stream to a PRN file, download sends it to the printer under --name\n"
          "(default A). list has the printer print its bitmap fonts, remove deletes one, print prints the\n"
-         "test string in a stored font, chart prints all its characters (asks --yes first).\n",
-         {"--size", "--out", "--dpi", "--name", "--codepage", "--kerning", "--space", "--test", "--height"},
+         "test string in a stored font, chart prints all its characters (asks --yes first). preview\n"
+         "builds as build does and writes the glyph table, 16 to a row, as a one-bit PNG.\n",
+         {"--size", "--out", "--dpi", "--name", "--codepage", "--kerning", "--space", "--test", "--height",
+          "--png"},
          {"--bold", "--italic", "--underline", "--strikeout", "--json", "--yes"},
          1,
          2,

@@ -9,8 +9,11 @@
 #include "content/BitmapFontSend.h"
 #include "content/CharMaps.h"
 #include "platform/CodePage.h"
+#include "platform/Image.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <unistd.h>
 
@@ -117,17 +120,48 @@ void Report(const Arguments& args, const marlinq::BitmapFontBuilder& builder, co
               << bytes << " bytes\n";
 }
 
+// The glyphs in a grid of 16 to a row, each cell framed so blank glyphs show too.
+platform::MonoImage GlyphTable(const std::vector<marlinq::GlyphBitmap>& glyphs) {
+    constexpr int kColumns = 16;
+    constexpr int kPad = 2;
+    int cellWidth = 1;
+    int cellHeight = 1;
+    for (const marlinq::GlyphBitmap& glyph : glyphs) {
+        cellWidth = std::max(cellWidth, glyph.width);
+        cellHeight = std::max(cellHeight, glyph.height);
+    }
+    cellWidth += 2 * kPad + 1;
+    cellHeight += 2 * kPad + 1;
+    const int rows = (static_cast<int>(glyphs.size()) + kColumns - 1) / kColumns;
+    platform::MonoImage table =
+        platform::MonoImage::Blank(kColumns * cellWidth + 1, std::max(1, rows) * cellHeight + 1);
+    for (int y = 0; y < table.height; ++y)
+        for (int x = 0; x < table.width; ++x)
+            if (x % cellWidth == 0 || y % cellHeight == 0)
+                table.SetDot(x, y);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const marlinq::GlyphBitmap& glyph = glyphs[i];
+        const int left = static_cast<int>(i % kColumns) * cellWidth + 1 + kPad;
+        const int top = static_cast<int>(i / kColumns) * cellHeight + 1 + kPad;
+        for (int y = 0; y < glyph.height; ++y)
+            for (int x = 0; x < glyph.width; ++x)
+                if (glyph.Dot(x, y))
+                    table.SetDot(left + x, top + y);
+    }
+    return table;
+}
+
 } // namespace
 
 int RunBitmapFont(const Arguments& args) {
     const std::string& action = args.positional[0];
     const std::size_t n = args.positional.size();
-    const bool fits = ((action == "build" || action == "download") && n == 2) ||
+    const bool fits = ((action == "build" || action == "download" || action == "preview") && n == 2) ||
                       ((action == "print" || action == "chart" || action == "remove") && n == 2) ||
                       (action == "list" && n == 1);
-    if (!fits || (action == "build" && !args.Has("--out")))
+    if (!fits || (action == "build" && !args.Has("--out")) || (action == "preview" && !args.Has("--png")))
         return Usage();
-    if ((action == "build" || action == "download") && !args.Has("--size"))
+    if ((action == "build" || action == "download" || action == "preview") && !args.Has("--size"))
         return Usage();
 
     std::string name;
@@ -136,6 +170,27 @@ int RunBitmapFont(const Arguments& args) {
             return kExitUsage;
     } else if (action != "list" && !PrinterNameBytes(args.positional[1], name)) {
         return kExitUsage;
+    }
+
+    if (action == "preview") {
+        int dpi = 203;
+        if (args.Has("--dpi") && !ParseInt(args.Value("--dpi"), 100, 1200, dpi)) {
+            Complain("--dpi is 100-1200");
+            return kExitUsage;
+        }
+        marlinq::BitmapFontBuilder builder(dpi);
+        if (const int status = BuildFont(args, builder); status != kExitOk)
+            return status;
+        const std::vector<std::uint8_t> png = platform::EncodePng1(GlyphTable(builder.Engine().Glyphs()));
+        std::ofstream out(args.Value("--png"), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
+        if (png.empty() || !out) {
+            Complain(Text(107) + " " + args.Value("--png"));
+            return kExitUsage;
+        }
+        Report(args, builder, "preview", png.size());
+        return kExitOk;
     }
 
     if (action == "build") {

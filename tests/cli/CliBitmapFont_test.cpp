@@ -64,6 +64,32 @@ TEST(CliBitmapFont, BuildWritesTheDownloadStream) {
     }
 }
 
+// The glyph table as a picture: 224 glyphs of PC850 make 14 rows of 16 framed cells.
+TEST(CliBitmapFont, PreviewWritesTheGlyphTableAsAPicture) {
+    TempDir dir;
+    const std::string png = dir.Path() + "/table.png";
+    const RunResult r =
+        Cli({"bmpfont", "preview", "DejaVu Sans", "--size", "12", "--codepage", "PC850", "--png", png});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string bytes = ReadFile(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    const unsigned width = be32(16);
+    const unsigned height = be32(20);
+    EXPECT_EQ((width - 1) % 16, 0u) << width;
+    EXPECT_EQ((height - 1) % 14, 0u) << height;
+    EXPECT_EQ(
+        Cli({"bmpfont", "preview", "DejaVu Sans", "--size", "12", "--png", dir.Path() + "/no/such/t.png"})
+            .status,
+        2);
+    EXPECT_EQ(Cli({"bmpfont", "preview", "DejaVu Sans", "--size", "12"}).status, 2);
+}
+
 TEST(CliBitmapFont, RefusedInputSendsNothing) {
     TempDir dir;
     const std::string out = dir.Path() + "/f.prn";
