@@ -166,7 +166,7 @@
     <message>
         <source>9600;14400;19200;28800;38400;57600;115200</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>9600;14400;19200;28800;38400;57600;115200</translation>
     </message>
     <message>
         <source>None;Even;Odd</source>
@@ -176,7 +176,7 @@
     <message>
         <source>1;2</source>
         <comment>267</comment>
-        <translation type="unfinished"></translation>
+        <translation>1;2</translation>
     </message>
     <message>
         <source>Software;Hardware</source>
@@ -213,7 +213,7 @@ Csatlakoztassa újra a nyomtatót.</translation>
     <message>
         <source>0˚;90˚;180˚;270˚</source>
         <comment>282</comment>
-        <translation type="unfinished"></translation>
+        <translation>0˚;90˚;180˚;270˚</translation>
     </message>
     <message>
         <source>Save as PRN file is completed.</source>
@@ -288,7 +288,7 @@ Csatlakoztassa újra a nyomtatót.</translation>
     <message>
         <source>SSP</source>
         <comment>301</comment>
-        <translation type="unfinished"></translation>
+        <translation>SSP</translation>
     </message>
     <message>
         <source>None</source>
@@ -308,7 +308,7 @@ Csatlakoztassa újra a nyomtatót.</translation>
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</source>
         <comment>306</comment>
-        <translation type="unfinished"></translation>
+        <translation>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai)</translation>
     </message>
     <message>
         <source>USA;France;Germany;UK;Denmark I;Sweden;Italy;Spain I;Japan;Norway;Denmark II;Spain II;Latin America;Korea;Slovenia/Croatia;China</source>
@@ -441,7 +441,7 @@ Bezárja ezt az ablakot, és betölti a TTS-fájlt a letöltéshez?</translation
     <message>
         <source> °C</source>
         <comment>341</comment>
-        <translation type="unfinished"></translation>
+        <translation> °C</translation>
     </message>
     <message>
         <source>Default</source>
@@ -461,7 +461,7 @@ Bezárja ezt az ablakot, és betölti a TTS-fájlt a letöltéshez?</translation
     <message>
         <source>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</source>
         <comment>345</comment>
-        <translation type="unfinished"></translation>
+        <translation>PC437 (USA: Standard Europe);Katakana;PC850 (Multilingual);PC860 (Portugues);PC863 (Canadian-French);PC865 (Nordic);WPC1252 (Lantin 1);PC866 (Cyrillic #2);PC852 (Latin 2);PC858 (Euro);PC862 (Hebrew DOS code);PC864 (Arabic);WPC1253 (Greek);WPC1254 (Turkish);WPC1257 (Baltic);Farsi;WPC1251 (Cyrillic);PC737 (Greek);PC775 (Baltic);WPC1255 (Hebrew);PC855 (Cyrillic);PC857 (Turkish);PC928 (Greek);WPC1256 (ARB);WPC1258 (Vietnam);Khmer (Cambodia);WPC1250 (Czech);TCVN-3 (Vietnamese 1);TCVN-3 (Vietnamese 2);VISCII (Vietnamese);CP874(Thai);KS5601(Korean);GB2312(Simplified Chinese);BIG5(Traditional Chinese);SHIFT-JIS(Japanese)</translation>
     </message>
     <message>
         <source>The Delete All BAS Files function deletes All BAS files from currently selected storage.

@@ -71,7 +71,7 @@ def message(source, translation, comment=None):
     return out
 
 
-def write_pack(language, code, table, dialogs):
+def pack_text(language, code, table, dialogs):
     numbered, dialog = translations(language)
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", f'<TS version="2.1" language="{code}">',
            "<context>", "    <name>StringTable</name>"]
@@ -81,7 +81,11 @@ def write_pack(language, code, table, dialogs):
     for english in dialogs:
         out += message(english, dialog.get(english))
     out += ["</context>", "</TS>", ""]
-    (HERE / f"MQU_{language}.ts").write_text("\n".join(out), encoding="utf-8")
+    return "\n".join(out)
+
+
+def write_pack(language, code, table, dialogs):
+    (HERE / f"MQU_{language}.ts").write_text(pack_text(language, code, table, dialogs), encoding="utf-8")
 
 
 def main():
