@@ -36,6 +36,13 @@ bool ToolRegistry::Has(const QString& toolClass) const {
     return Map().factories.count(toolClass) != 0;
 }
 
+QStringList ToolRegistry::Names() const {
+    QStringList names;
+    for (const auto& [name, factory] : Map().factories)
+        names.push_back(name);
+    return names;
+}
+
 ToolFactory ToolRegistry::Factory(const QString& toolClass) const {
     const auto it = Map().factories.find(toolClass);
     return it == Map().factories.end() ? ToolFactory{} : it->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
     void Register(const QString& toolClass, ToolFactory factory);
     void Unregister(const QString& toolClass);
     bool Has(const QString& toolClass) const;
+    // Every registered tool's class name, sorted.
+    QStringList Names() const;
     // The factory registered for a tool (empty when none), so a test can put it back.
     ToolFactory Factory(const QString& toolClass) const;
     // A new tool window, or nullptr when the tool has no factory.

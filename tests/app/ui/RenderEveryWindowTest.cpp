@@ -1,0 +1,78 @@
+// Every window of the program in German and in Japanese, against the printer emulator: the main window
+// with each tool menu, every page of the User Setting Manager of both printer generations, and every
+// registered tool window with each of its tabs. No caption may be clipped in either language; with
+// MARLINQ_RENDER_DIR set (scripts/render-windows.sh) each picture is kept in <dir>/de and <dir>/ja.
+#include "RenderFixture.h"
+#include "app/ui/ToolRegistry.h"
+
+#include <QDialog>
+
+namespace {
+
+struct Language {
+    const char* pack;
+    const char* folder;
+};
+
+class RenderEveryWindow : public RenderFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    QString Name(const QString& what) const {
+        return QString::fromLatin1(GetParam().folder) + QLatin1Char('/') + what + QStringLiteral(".png");
+    }
+
+    // The outermost tab widget of a window, whose pages are the window's own.
+    static QTabWidget* OuterTabs(QWidget* window) {
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            QWidget* up = tabs->parentWidget();
+            while (up && up != window && !qobject_cast<QTabWidget*>(up))
+                up = up->parentWidget();
+            if (up == window)
+                return tabs;
+        }
+        return nullptr;
+    }
+
+    void RenderTool(const QString& tool) {
+        SCOPED_TRACE(tool.toStdString());
+        std::unique_ptr<QDialog> dialog = marlinq::ui::ToolRegistry::Instance().Create(tool, window.get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QTabWidget* tabs = OuterTabs(dialog.get());
+        const int pages = tabs ? tabs->count() : 1;
+        for (int i = 0; i < pages; ++i) {
+            if (tabs)
+                tabs->setCurrentIndex(i);
+            QTest::qWait(10);
+            const QString what = pages > 1 ? tool + QLatin1Char('-') + QString::number(i) : tool;
+            ExpectNothingClipped(dialog.get(), what.toUtf8().constData());
+            Save(dialog.get(), Name(what));
+        }
+        dialog->close();
+    }
+};
+
+TEST_P(RenderEveryWindow, NothingIsClippedInAnyWindow) {
+    UsePack(GetParam().pack);
+    for (int family : {1, 101}) {
+        ConnectTo(family);
+        const QString generation = family == 1 ? QStringLiteral("tago") : QStringLiteral("qx");
+        ExpectNothingClipped(window.get(), "main window");
+        Save(window.get(), Name(QStringLiteral("main-window-") + generation));
+        RenderSettings(QString::fromLatin1(GetParam().folder) + QStringLiteral("/settings-") + generation +
+                           QLatin1Char('-'),
+                       760, 560);
+    }
+    // The tool windows against the newer printer, which has every tool.
+    for (const QString& tool : marlinq::ui::ToolRegistry::Instance().Names()) {
+        if (tool != QLatin1String("CUserSettingDialog"))
+            RenderTool(tool);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, RenderEveryWindow,
+                         ::testing::Values(Language{"MQU_German.qm", "de"},
+                                           Language{"MQU_Japanese.qm", "ja"}),
+                         [](const auto& p) { return std::string(p.param.folder); });
+
+} // namespace
