@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande ^cp</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande ^cu</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande ^ee</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande CPS</translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -566,15 +566,15 @@ Plage de codes :</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Port</source>
@@ -638,7 +638,7 @@ Plage de codes :</translation>
     </message>
     <message>
         <source>RFID</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID</translation>
     </message>
     <message>
         <source>Configure Printer Setting</source>
@@ -694,709 +694,711 @@ Plage de codes :</translation>
     </message>
     <message>
         <source>User Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des paramètres utilisateur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil…</translation>
     </message>
     <message>
         <source>Apply Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer un profil…</translation>
     </message>
     <message>
         <source>Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer un profil</translation>
     </message>
     <message>
         <source>The profile was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil a été enregistré.</translation>
     </message>
     <message>
         <source>The profile was not saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n'a pas été enregistré :</translation>
     </message>
     <message>
         <source>The profile was not applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n'a pas été appliqué :</translation>
     </message>
     <message>
         <source>The printer already holds the profile's settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante a déjà les réglages du profil.</translation>
     </message>
     <message>
         <source>Write these settings to the printer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire ces réglages dans l'imprimante ?</translation>
     </message>
     <message>
         <source>The profile was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil a été appliqué.</translation>
     </message>
     <message>
         <source>The printer did not take these settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante n'a pas accepté ces réglages :</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Real-Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>MP3 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement MP3</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Émulation</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Print &amp;&amp; Page        </source>
-        <translation type="unfinished"></translation>
+        <translation>Impression &amp;&amp; page        </translation>
     </message>
     <message>
         <source>Hardware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos matériel</translation>
     </message>
     <message>
         <source>Printer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos imprimante</translation>
     </message>
     <message>
         <source>Get From Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire depuis l'imprimante</translation>
     </message>
     <message>
         <source>Set to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à l'imprimante</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Label Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d'étiquette</translation>
     </message>
     <message>
         <source>Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse et densité</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Label Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d'étiquette</translation>
     </message>
     <message>
         <source>Label Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur d'étiquette</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation :</translation>
     </message>
     <message>
         <source>Speed (inch/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (po/s) :</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité :</translation>
     </message>
     <message>
         <source>Print Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'impression :</translation>
     </message>
     <message>
         <source>Media Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de support :</translation>
     </message>
     <message>
         <source>Tear off adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du détachement</translation>
     </message>
     <message>
         <source>Print Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d'impression</translation>
     </message>
     <message>
         <source>UNIT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UNITÉ :</translation>
     </message>
     <message>
         <source>dots</source>
-        <translation type="unfinished"></translation>
+        <translation>points</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>De haut en bas</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>De bas en haut</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert thermique</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermique direct</translation>
     </message>
     <message>
         <source>Web Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection d'espace</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Mark Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de marque</translation>
     </message>
     <message>
         <source>Media Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion du support</translation>
     </message>
     <message>
         <source>Media feed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d'avance</translation>
     </message>
     <message>
         <source>Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recul</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image miroir</translation>
     </message>
     <message>
         <source>Tear Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Détachement</translation>
     </message>
     <message>
         <source>Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Massicot</translation>
     </message>
     <message>
         <source>Peel Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
     <message>
         <source>Feed to Next Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance à l'étiquette suivante</translation>
     </message>
     <message>
         <source>Calibrate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le support</translation>
     </message>
     <message>
         <source>Set Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la longueur d'étiquette</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d'avance</translation>
     </message>
     <message>
         <source>No Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de recul</translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage par défaut</translation>
     </message>
     <message>
         <source>Before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant l'impression</translation>
     </message>
     <message>
         <source>After printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l'impression</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les</translation>
     </message>
     <message>
         <source>label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette(s)</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique</translation>
     </message>
     <message>
         <source>Power Off Time(1~90min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d'arrêt (1~90 min)</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie d'énergie</translation>
     </message>
     <message>
         <source>Power Save Time(10~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d'économie d'énergie (10~255 s)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
     </message>
     <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX/POS (Ticket);TAGO (Étiquette)</translation>
     </message>
     <message>
         <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
 Would you like to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous passez à l'émulation KVX/POS, vous ne pourrez plus modifier les réglages de l'imprimante avec cet utilitaire.
+Voulez-vous la changer ?</translation>
     </message>
     <message>
         <source>Success to change emulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'émulation a été changée.</translation>
     </message>
     <message>
         <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le redémarrage de l'imprimante, vous pourrez modifier ses réglages avec Tessaly POS Tool.</translation>
     </message>
     <message>
         <source>Default CodePage  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de codes par défaut  :</translation>
     </message>
     <message>
         <source>Default International Character Set(ICS) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères international par défaut (ICS) :</translation>
     </message>
     <message>
         <source>Lock :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage :</translation>
     </message>
     <message>
         <source>Model Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du modèle :</translation>
     </message>
     <message>
         <source>Model Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de modèle :</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel :</translation>
     </message>
     <message>
         <source>TPH Temperature :</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de la tête :</translation>
     </message>
     <message>
         <source>Motor Feeding History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique d'avance du moteur :</translation>
     </message>
     <message>
         <source>Permanent Motor History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique permanent du moteur :</translation>
     </message>
     <message>
         <source>TPH Energizing History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de chauffe de la tête :</translation>
     </message>
     <message>
         <source>Permanent TPH History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique permanent de la tête :</translation>
     </message>
     <message>
         <source>Auto-Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du massicot :</translation>
     </message>
     <message>
         <source>Permanent Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique permanent du massicot :</translation>
     </message>
     <message>
         <source>Emulation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Émulation :</translation>
     </message>
     <message>
         <source>Init Motor Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. stat. moteur</translation>
     </message>
     <message>
         <source>Init TPH Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. stat. tête</translation>
     </message>
     <message>
         <source>Init Cutter Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. stat. massicot</translation>
     </message>
     <message>
         <source>USB Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série USB</translation>
     </message>
     <message>
         <source>SET</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFINIR</translation>
     </message>
     <message>
         <source>BAS File Download(*.BAS, *.bas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de fichier BAS (*.BAS, *.bas)</translation>
     </message>
     <message>
         <source>BAS File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le fichier BAS</translation>
     </message>
     <message>
         <source>BAS Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression BAS</translation>
     </message>
     <message>
         <source>ZB Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution ZB</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier : </translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>0 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>0 octet</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>BAS Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom BAS :</translation>
     </message>
     <message>
         <source>BAS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom BAS</translation>
     </message>
     <message>
         <source>Download to &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger vers &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS Information Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les infos BAS</translation>
     </message>
     <message>
         <source>Get BAS Information from &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les infos BAS de &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier BAS :</translation>
     </message>
     <message>
         <source>Delete BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer BAS</translation>
     </message>
     <message>
         <source>Delete All BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les BAS</translation>
     </message>
     <message>
         <source>Storage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire :</translation>
     </message>
     <message>
         <source>ZB Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer ZB</translation>
     </message>
     <message>
         <source>ZB END</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter ZB</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMER</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner des fichiers</translation>
     </message>
     <message>
         <source>File Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de fichiers</translation>
     </message>
     <message>
         <source>Select
 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir
+un dossier</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Communication Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de communication</translation>
     </message>
     <message>
         <source>Send command data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de commande à envoyer</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données</translation>
     </message>
     <message>
         <source>Copy (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper (Ctrl+X)</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller (Ctrl+V)</translation>
     </message>
     <message>
         <source>Replace (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer (Ctrl+H)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Data received from the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Données reçues de l'imprimante</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de données</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Print Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les codes</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par :</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tout</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>2 Byte Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de codes sur 2 octets</translation>
     </message>
     <message>
         <source>Code Table :</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de codes :</translation>
     </message>
     <message>
         <source>Start Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de début :</translation>
     </message>
     <message>
         <source>End Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de fin :</translation>
     </message>
     <message>
         <source>Block Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de blocs :</translation>
     </message>
     <message>
         <source>Print all block character code</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les codes de tous les blocs</translation>
     </message>
     <message>
         <source>Bitmap Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police bitmap</translation>
     </message>
     <message>
         <source>Vector Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police vectorielle</translation>
     </message>
     <message>
         <source>Bitmap Font Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police bitmap : </translation>
     </message>
     <message>
         <source>Vector Font Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la police vectorielle :</translation>
     </message>
     <message>
         <source>Vector Font Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la police vectorielle :</translation>
     </message>
     <message>
         <source>Print Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les caractères</translation>
     </message>
     <message>
         <source>KS5601</source>
-        <translation type="unfinished"></translation>
+        <translation>KS5601</translation>
     </message>
     <message>
         <source>GB2312</source>
-        <translation type="unfinished"></translation>
+        <translation>GB2312</translation>
     </message>
     <message>
         <source>BIG5</source>
-        <translation type="unfinished"></translation>
+        <translation>BIG5</translation>
     </message>
     <message>
         <source>JIS</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS</translation>
     </message>
     <message>
         <source>A1 to F7</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 à F7</translation>
     </message>
     <message>
         <source>A1 to E8</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 à E8</translation>
     </message>
     <message>
         <source>81 to EE, FA to FC</source>
-        <translation type="unfinished"></translation>
+        <translation>81 à EE, FA à FC</translation>
     </message>
     <message>
         <source>Check Sensing Value</source>
@@ -1452,75 +1454,75 @@ folder</source>
     </message>
     <message>
         <source>Serial Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la communication série</translation>
     </message>
     <message>
         <source>Baudrate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit :</translation>
     </message>
     <message>
         <source>Data Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur des données :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité :</translation>
     </message>
     <message>
         <source>Stop Bit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit d'arrêt :</translation>
     </message>
     <message>
         <source>Protocol mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Bluetooth Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la communication Bluetooth</translation>
     </message>
     <message>
         <source>USB Dongle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle USB</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3</translation>
     </message>
     <message>
         <source>Mac Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC :</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l'appareil :</translation>
     </message>
     <message>
         <source>Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrement :</translation>
     </message>
     <message>
         <source>Connection Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion :</translation>
     </message>
     <message>
         <source>Role Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle :</translation>
     </message>
     <message>
         <source>Pairing Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'appairage :</translation>
     </message>
     <message>
         <source>PIN Code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN :</translation>
     </message>
     <message>
         <source>Default Setting</source>
@@ -1528,15 +1530,15 @@ folder</source>
     </message>
     <message>
         <source>Set Real Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'horloge</translation>
     </message>
     <message>
         <source>Set Real Time Clock To Computers Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'horloge sur celle de l'ordinateur</translation>
     </message>
     <message>
         <source>Set Real Time Clock To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'horloge sur :</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1544,111 +1546,111 @@ folder</source>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>File Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier :</translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>File Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier :</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS</translation>
     </message>
     <message>
         <source>TTS(Text to Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS (synthèse vocale)</translation>
     </message>
     <message>
         <source>Fail to get last file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retrouver le chemin du dernier fichier.</translation>
     </message>
     <message>
         <source>Print sample labels and choose print Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer des étiquettes d'essai et choisir la vitesse et la densité</translation>
     </message>
     <message>
         <source>Manually select Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir manuellement la vitesse et la densité</translation>
     </message>
     <message>
         <source>Save settings to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages dans un fichier</translation>
     </message>
     <message>
         <source>Print Sample label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer des étiquettes d'essai</translation>
     </message>
     <message>
         <source>Number of labels to print :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d'étiquettes à imprimer :</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Darkness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité :</translation>
     </message>
     <message>
         <source>Label Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant d'étiquette</translation>
     </message>
     <message>
         <source>%1 inch/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 po/s</translation>
     </message>
     <message>
         <source>Printer Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils imprimante</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Object list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des objets</translation>
     </message>
     <message>
         <source>Calibrate media</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le support</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d'usine</translation>
     </message>
     <message>
         <source>Enter diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode diagnostic</translation>
     </message>
     <message>
         <source>Exit diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode diagnostic</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Not supported on Ethernet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge par une connexion Ethernet.</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
@@ -1748,77 +1750,79 @@ folder</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès</translation>
     </message>
     <message>
         <source>Access
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe
+d'accès</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage automatique</translation>
     </message>
     <message>
         <source>Auto calibration is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'étalonnage automatique</translation>
     </message>
     <message>
         <source>Auto calibration is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage automatique réussi</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Cannot read RFID specification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les caractéristiques RFID.</translation>
     </message>
     <message>
         <source>Class1 GEN2</source>
-        <translation type="unfinished"></translation>
+        <translation>Class1 GEN2</translation>
     </message>
     <message>
         <source>ISO 18000-6C</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 18000-6C</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>EPC Data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Données EPC :</translation>
     </message>
     <message>
         <source>EPC
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire
+EPC</translation>
     </message>
     <message>
         <source>Get RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du réglage RFID</translation>
     </message>
     <message>
         <source>Get RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du réglage RFID réussie</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur hexadécimale. (ex. : 12.34.AB.CD)</translation>
     </message>
     <message>
         <source>Insert to label</source>
@@ -1827,199 +1831,204 @@ Memory</source>
     <message>
         <source>Invalid transponder poistion.
 Setting range : </source>
-        <translation type="unfinished"></translation>
+        <translation>Position du transpondeur non valide.
+Plage de réglage : </translation>
     </message>
     <message>
         <source>Invalid value!
 Please check StartBlockNumber and Number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide !
+Vérifiez le numéro du bloc de début et le nombre d'octets.</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill</translation>
     </message>
     <message>
         <source>Kill
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe
+Kill</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Lock-Command PayLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de verrouillage</translation>
     </message>
     <message>
         <source>Lock-Command Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de verrouillage</translation>
     </message>
     <message>
         <source>Lock-Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de verrouillage</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal</translation>
     </message>
     <message>
         <source>Number of Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d'octets</translation>
     </message>
     <message>
         <source>Number of Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d'étiquettes</translation>
     </message>
     <message>
         <source>Number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d'octets</translation>
     </message>
     <message>
         <source>Number of retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tentatives</translation>
     </message>
     <message>
         <source>Output Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de sortie</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Popup RFID Read Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre de lecture RFID</translation>
     </message>
     <message>
         <source>RFID Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration RFID</translation>
     </message>
     <message>
         <source>RFID Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture RFID</translation>
     </message>
     <message>
         <source>RFID Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture RFID</translation>
     </message>
     <message>
         <source>RFID Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe RFID</translation>
     </message>
     <message>
         <source>RFID Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité RFID</translation>
     </message>
     <message>
         <source>RFID Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivation RFID</translation>
     </message>
     <message>
         <source>Kill the tag (it answers no more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le tag (il ne répond plus).</translation>
     </message>
     <message>
         <source>Reading data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture des données</translation>
     </message>
     <message>
         <source>Reading data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des données réussie</translation>
     </message>
     <message>
         <source>Reset Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les données</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Set Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les données</translation>
     </message>
     <message>
         <source>Set RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la définition du réglage RFID</translation>
     </message>
     <message>
         <source>Set RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage RFID défini avec succès</translation>
     </message>
     <message>
         <source>Start Block Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du bloc de début</translation>
     </message>
     <message>
         <source>TID
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire
+TID</translation>
     </message>
     <message>
         <source>Tag Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de tag</translation>
     </message>
     <message>
         <source>Transponder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du transpondeur</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données utilisateur</translation>
     </message>
     <message>
         <source>User
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire
+utilisateur</translation>
     </message>
     <message>
         <source>Value of access is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d'accès non valide !</translation>
     </message>
     <message>
         <source>Value of kill is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur Kill non valide !</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
     <message>
         <source>Writing Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance d'écriture</translation>
     </message>
     <message>
         <source>Writing data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture des données</translation>
     </message>
     <message>
         <source>Writing is success</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture réussie</translation>
     </message>
     <message>
         <source>Writing lock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture de la commande de verrouillage</translation>
     </message>
     <message>
         <source>Writing unlock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture de la commande de déverrouillage</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2607,35 +2616,35 @@ Memory</source>
     </message>
     <message>
         <source>TTS(Text To Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS (synthèse vocale)</translation>
     </message>
     <message>
         <source>Text to Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à prononcer</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
         <source>Faled to CoCreateInstance()</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la synthèse vocale.</translation>
     </message>
     <message>
         <source>Font Type Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du type de police</translation>
     </message>
     <message>
         <source>Choose the kind of font to make from a TrueType font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le type de police à créer à partir d'une police TrueType :</translation>
     </message>
     <message>
         <source>TTF to Bitmap Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur TTF en police bitmap</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2643,470 +2652,473 @@ Memory</source>
     </message>
     <message>
         <source>Open font dialogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une police</translation>
     </message>
     <message>
         <source>Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de codes</translation>
     </message>
     <message>
         <source>Kerning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crénage :</translation>
     </message>
     <message>
         <source>Space 
 Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur 
+d'espace :</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>page</translation>
     </message>
     <message>
         <source>Customized Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille personnalisée</translation>
     </message>
     <message>
         <source>Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>Save Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'enregistrement :</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Print saved font list</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste des polices</translation>
     </message>
     <message>
         <source>Edit test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte d'essai</translation>
     </message>
     <message>
         <source>Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police :</translation>
     </message>
     <message>
         <source>Print
 test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le
+texte d'essai</translation>
     </message>
     <message>
         <source>Print
 all character</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer tous
+les caractères</translation>
     </message>
     <message>
         <source>The largest font size at this resolution is %1 Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>À cette résolution, la taille de police maximale est de %1 pt.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>point</translation>
     </message>
     <message>
         <source>Horizontal Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement horizontal</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Fit to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la largeur</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Testeur de commandes QMR(TAGO)</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande QMR(TAGO)</translation>
     </message>
     <message>
         <source>Printing Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules d'impression</translation>
     </message>
     <message>
         <source>2Byte Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code 2 octets</translation>
     </message>
     <message>
         <source>RFID Write and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture et lecture RFID</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Multi Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi multiple</translation>
     </message>
     <message>
         <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse &amp;&amp; densité &amp;&amp; direction</translation>
     </message>
     <message>
         <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge &amp;&amp; largeur &amp;&amp; longueur</translation>
     </message>
     <message>
         <source>Line &amp;&amp; Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne &amp;&amp; cadre</translation>
     </message>
     <message>
         <source>1D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres 1D</translation>
     </message>
     <message>
         <source>2D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres 2D</translation>
     </message>
     <message>
         <source>Bitmap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte bitmap</translation>
     </message>
     <message>
         <source>Vector Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte vectoriel</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies</translation>
     </message>
     <message>
         <source>Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>1D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande code-barres 1D</translation>
     </message>
     <message>
         <source>2D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande code-barres 2D</translation>
     </message>
     <message>
         <source>Block Draw Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande ligne et cadre</translation>
     </message>
     <message>
         <source>Bitmap Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande texte bitmap</translation>
     </message>
     <message>
         <source>Vector Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande texte vectoriel</translation>
     </message>
     <message>
         <source>Printing Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies à imprimer</translation>
     </message>
     <message>
         <source>Character Set Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande jeu de caractères</translation>
     </message>
     <message>
         <source>Convert Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion d'unités</translation>
     </message>
     <message>
         <source>Find Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une police</translation>
     </message>
     <message>
         <source>X pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X</translation>
     </message>
     <message>
         <source>Y pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres</translation>
     </message>
     <message>
         <source>N-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg. barre étroite</translation>
     </message>
     <message>
         <source>W-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg. barre large</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>HRI</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte lisible</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Quiet-Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de silence</translation>
     </message>
     <message>
         <source>2D Barcode Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de code-barres 2D :</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>X début</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y début</translation>
     </message>
     <message>
         <source>End X</source>
-        <translation type="unfinished"></translation>
+        <translation>X fin</translation>
     </message>
     <message>
         <source>End Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y fin</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Max Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes max.</translation>
     </message>
     <message>
         <source>Max Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes max.</translation>
     </message>
     <message>
         <source>ECL</source>
-        <translation type="unfinished"></translation>
+        <translation>ECL</translation>
     </message>
     <message>
         <source>ECC</source>
-        <translation type="unfinished"></translation>
+        <translation>ECC</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Module W</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg. module</translation>
     </message>
     <message>
         <source>Bar Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de barre</translation>
     </message>
     <message>
         <source>Bar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de barre</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>H Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur H</translation>
     </message>
     <message>
         <source>V Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur V</translation>
     </message>
     <message>
         <source>Space_R</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace_R</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversé</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Font Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>Text Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du texte</translation>
     </message>
     <message>
         <source>International Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères international</translation>
     </message>
     <message>
         <source>Under 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous 80H</translation>
     </message>
     <message>
         <source>Over 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de 80H</translation>
     </message>
     <message>
         <source>International</source>
-        <translation type="unfinished"></translation>
+        <translation>International</translation>
     </message>
     <message>
         <source>All Code Table Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de toutes les tables de codes</translation>
     </message>
     <message>
         <source>inch to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>pouces en mm</translation>
     </message>
     <message>
         <source>inch to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>pouces en points</translation>
     </message>
     <message>
         <source>dots to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>points en pouces</translation>
     </message>
     <message>
         <source>dots to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>points en mm</translation>
     </message>
     <message>
         <source>mm to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>mm en pouces</translation>
     </message>
     <message>
         <source>mm to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>mm en points</translation>
     </message>
     <message>
         <source>Resolution: %1 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution : %1 dpi</translation>
     </message>
     <message>
         <source>Font Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de police</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Most Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus proche</translation>
     </message>
     <message>
         <source>Similar &amp;&amp; Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Proche &amp;&amp; arrondie</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Print for comparsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer pour comparer</translation>
     </message>
     <message>
         <source>X Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur X</translation>
     </message>
     <message>
         <source>Y Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur Y</translation>
     </message>
     <message>
         <source>TTF to Vector Font Converter</source>
@@ -3122,55 +3134,55 @@ all character</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100% shows one printer dot as one screen pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>À 100 %, un point imprimé occupe un pixel de l'écran</translation>
     </message>
     <message>
         <source>%1 x %2 dots at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 points à %3 dpi</translation>
     </message>
     <message>
         <source>%1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exemplaires</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à imprimer</translation>
     </message>
     <message>
         <source>%1 commands not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 commandes non comprises</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50 %</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400 %</translation>
     </message>
 </context>
 </TS>

@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando ^cp</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando ^cu</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando ^ee</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando CPS</translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -566,15 +566,15 @@ Rango de códigos :</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Port</source>
@@ -638,7 +638,7 @@ Rango de códigos :</translation>
     </message>
     <message>
         <source>RFID</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID</translation>
     </message>
     <message>
         <source>Configure Printer Setting</source>
@@ -694,709 +694,711 @@ Rango de códigos :</translation>
     </message>
     <message>
         <source>User Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de la configuración de usuario</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Save Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil…</translation>
     </message>
     <message>
         <source>Apply Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar perfil…</translation>
     </message>
     <message>
         <source>Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar perfil</translation>
     </message>
     <message>
         <source>The profile was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil se ha guardado.</translation>
     </message>
     <message>
         <source>The profile was not saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil no se ha guardado:</translation>
     </message>
     <message>
         <source>The profile was not applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil no se ha aplicado:</translation>
     </message>
     <message>
         <source>The printer already holds the profile's settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora ya tiene los ajustes del perfil.</translation>
     </message>
     <message>
         <source>Write these settings to the printer?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea escribir estos ajustes en la impresora?</translation>
     </message>
     <message>
         <source>The profile was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil se ha aplicado.</translation>
     </message>
     <message>
         <source>The printer did not take these settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó estos ajustes:</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Real-Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>MP3 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga MP3</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulación</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Print &amp;&amp; Page        </source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión &amp;&amp; página        </translation>
     </message>
     <message>
         <source>Hardware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info. de hardware</translation>
     </message>
     <message>
         <source>Printer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info. de impresora</translation>
     </message>
     <message>
         <source>Get From Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de la impresora</translation>
     </message>
     <message>
         <source>Set to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la impresora</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Label Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de etiqueta</translation>
     </message>
     <message>
         <source>Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad y densidad</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Label Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta</translation>
     </message>
     <message>
         <source>Label Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de etiqueta</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación:</translation>
     </message>
     <message>
         <source>Speed (inch/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (pulg./s):</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad:</translation>
     </message>
     <message>
         <source>Print Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de impresión:</translation>
     </message>
     <message>
         <source>Media Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de soporte:</translation>
     </message>
     <message>
         <source>Tear off adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de arranque</translation>
     </message>
     <message>
         <source>Print Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de impresión</translation>
     </message>
     <message>
         <source>UNIT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIDAD:</translation>
     </message>
     <message>
         <source>dots</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>De arriba abajo</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>De abajo arriba</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia térmica</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Térmica directa</translation>
     </message>
     <message>
         <source>Web Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de espacio</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Mark Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de marca</translation>
     </message>
     <message>
         <source>Media Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Manejo del soporte</translation>
     </message>
     <message>
         <source>Media feed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de avance</translation>
     </message>
     <message>
         <source>Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen espejo</translation>
     </message>
     <message>
         <source>Tear Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque</translation>
     </message>
     <message>
         <source>Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortador</translation>
     </message>
     <message>
         <source>Peel Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Despegado</translation>
     </message>
     <message>
         <source>Feed to Next Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar a la siguiente etiqueta</translation>
     </message>
     <message>
         <source>Calibrate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar el soporte</translation>
     </message>
     <message>
         <source>Set Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer longitud de etiqueta</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin avance</translation>
     </message>
     <message>
         <source>No Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin retroceso</translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración predeterminada</translation>
     </message>
     <message>
         <source>Before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de imprimir</translation>
     </message>
     <message>
         <source>After printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de imprimir</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada</translation>
     </message>
     <message>
         <source>label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>etiqueta(s)</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado automático</translation>
     </message>
     <message>
         <source>Power Off Time(1~90min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de apagado (1~90 min)</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro de energía</translation>
     </message>
     <message>
         <source>Power Save Time(10~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de ahorro de energía (10~255 s)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entre %1 y %2.</translation>
     </message>
     <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX/POS (Recibo);TAGO (Etiqueta)</translation>
     </message>
     <message>
         <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
 Would you like to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cambia la emulación a KVX/POS, ya no podrá cambiar la configuración de la impresora con esta utilidad.
+¿Desea cambiarla?</translation>
     </message>
     <message>
         <source>Success to change emulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La emulación se ha cambiado correctamente.</translation>
     </message>
     <message>
         <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras reiniciar la impresora, podrá cambiar su configuración con Tessaly POS Tool.</translation>
     </message>
     <message>
         <source>Default CodePage  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de códigos predeterminada:</translation>
     </message>
     <message>
         <source>Default International Character Set(ICS) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de caracteres internacional predeterminado (ICS):</translation>
     </message>
     <message>
         <source>Lock :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo:</translation>
     </message>
     <message>
         <source>Model Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del modelo:</translation>
     </message>
     <message>
         <source>Model Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de modelo:</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del firmware:</translation>
     </message>
     <message>
         <source>TPH Temperature :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del cabezal:</translation>
     </message>
     <message>
         <source>Motor Feeding History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de avance del motor:</translation>
     </message>
     <message>
         <source>Permanent Motor History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial permanente del motor:</translation>
     </message>
     <message>
         <source>TPH Energizing History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de activación del cabezal:</translation>
     </message>
     <message>
         <source>Permanent TPH History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial permanente del cabezal:</translation>
     </message>
     <message>
         <source>Auto-Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial del cortador automático:</translation>
     </message>
     <message>
         <source>Permanent Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial permanente del cortador:</translation>
     </message>
     <message>
         <source>Emulation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulación:</translation>
     </message>
     <message>
         <source>Init Motor Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar estad. motor</translation>
     </message>
     <message>
         <source>Init TPH Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar estad. cabezal</translation>
     </message>
     <message>
         <source>Init Cutter Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar estad. cortador</translation>
     </message>
     <message>
         <source>USB Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie USB</translation>
     </message>
     <message>
         <source>SET</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTABLECER</translation>
     </message>
     <message>
         <source>BAS File Download(*.BAS, *.bas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga de archivo BAS (*.BAS, *.bas)</translation>
     </message>
     <message>
         <source>BAS File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del archivo BAS</translation>
     </message>
     <message>
         <source>BAS Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación BAS</translation>
     </message>
     <message>
         <source>ZB Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecución ZB</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo: </translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>0 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bytes</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>BAS Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre BAS:</translation>
     </message>
     <message>
         <source>BAS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre BAS</translation>
     </message>
     <message>
         <source>Download to &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar en &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS Information Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir información BAS</translation>
     </message>
     <message>
         <source>Get BAS Information from &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer información BAS de &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo BAS:</translation>
     </message>
     <message>
         <source>Delete BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar BAS</translation>
     </message>
     <message>
         <source>Delete All BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los BAS</translation>
     </message>
     <message>
         <source>Storage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento:</translation>
     </message>
     <message>
         <source>ZB Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ZB</translation>
     </message>
     <message>
         <source>ZB END</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar ZB</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CERRAR</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar archivos</translation>
     </message>
     <message>
         <source>File Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinación de archivos</translation>
     </message>
     <message>
         <source>Select
 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar
+carpeta</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Communication Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de comunicación</translation>
     </message>
     <message>
         <source>Send command data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de comando a enviar</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Copy (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar (Ctrl+X)</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar (Ctrl+V)</translation>
     </message>
     <message>
         <source>Replace (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar (Ctrl+H)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Data received from the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recibidos de la impresora</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de datos</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Print Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir códigos</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por:</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>2 Byte Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de códigos de 2 bytes</translation>
     </message>
     <message>
         <source>Code Table :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de códigos:</translation>
     </message>
     <message>
         <source>Start Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque inicial:</translation>
     </message>
     <message>
         <source>End Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque final:</translation>
     </message>
     <message>
         <source>Block Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de bloques:</translation>
     </message>
     <message>
         <source>Print all block character code</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los códigos de todos los bloques</translation>
     </message>
     <message>
         <source>Bitmap Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente bitmap</translation>
     </message>
     <message>
         <source>Vector Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente vectorial</translation>
     </message>
     <message>
         <source>Bitmap Font Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la fuente bitmap: </translation>
     </message>
     <message>
         <source>Vector Font Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la fuente vectorial:</translation>
     </message>
     <message>
         <source>Vector Font Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de la fuente vectorial:</translation>
     </message>
     <message>
         <source>Print Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir caracteres</translation>
     </message>
     <message>
         <source>KS5601</source>
-        <translation type="unfinished"></translation>
+        <translation>KS5601</translation>
     </message>
     <message>
         <source>GB2312</source>
-        <translation type="unfinished"></translation>
+        <translation>GB2312</translation>
     </message>
     <message>
         <source>BIG5</source>
-        <translation type="unfinished"></translation>
+        <translation>BIG5</translation>
     </message>
     <message>
         <source>JIS</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS</translation>
     </message>
     <message>
         <source>A1 to F7</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 a F7</translation>
     </message>
     <message>
         <source>A1 to E8</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 a E8</translation>
     </message>
     <message>
         <source>81 to EE, FA to FC</source>
-        <translation type="unfinished"></translation>
+        <translation>81 a EE, FA a FC</translation>
     </message>
     <message>
         <source>Check Sensing Value</source>
@@ -1452,75 +1454,75 @@ folder</source>
     </message>
     <message>
         <source>Serial Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de comunicación serie</translation>
     </message>
     <message>
         <source>Baudrate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Data Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de datos:</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad:</translation>
     </message>
     <message>
         <source>Stop Bit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit de parada:</translation>
     </message>
     <message>
         <source>Protocol mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo:</translation>
     </message>
     <message>
         <source>Bluetooth Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de comunicación Bluetooth</translation>
     </message>
     <message>
         <source>USB Dongle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle USB</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 3</translation>
     </message>
     <message>
         <source>Mac Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC:</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo:</translation>
     </message>
     <message>
         <source>Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado:</translation>
     </message>
     <message>
         <source>Connection Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexión:</translation>
     </message>
     <message>
         <source>Role Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol:</translation>
     </message>
     <message>
         <source>Pairing Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de emparejamiento:</translation>
     </message>
     <message>
         <source>PIN Code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN:</translation>
     </message>
     <message>
         <source>Default Setting</source>
@@ -1528,15 +1530,15 @@ folder</source>
     </message>
     <message>
         <source>Set Real Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el reloj</translation>
     </message>
     <message>
         <source>Set Real Time Clock To Computers Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el reloj a la hora del ordenador</translation>
     </message>
     <message>
         <source>Set Real Time Clock To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el reloj a:</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1544,111 +1546,111 @@ folder</source>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización</translation>
     </message>
     <message>
         <source>File Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo:</translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo:</translation>
     </message>
     <message>
         <source>File Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo:</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría:</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS</translation>
     </message>
     <message>
         <source>TTS(Text to Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS (texto a voz)</translation>
     </message>
     <message>
         <source>Fail to get last file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la ruta del último archivo.</translation>
     </message>
     <message>
         <source>Print sample labels and choose print Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir etiquetas de muestra y elegir la velocidad y la densidad</translation>
     </message>
     <message>
         <source>Manually select Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar manualmente la velocidad y la densidad</translation>
     </message>
     <message>
         <source>Save settings to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la configuración en un archivo</translation>
     </message>
     <message>
         <source>Print Sample label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir etiquetas de muestra</translation>
     </message>
     <message>
         <source>Number of labels to print :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de etiquetas a imprimir:</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Darkness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad:</translation>
     </message>
     <message>
         <source>Label Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de etiqueta</translation>
     </message>
     <message>
         <source>%1 inch/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pulg./s</translation>
     </message>
     <message>
         <source>Printer Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de impresora</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Object list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de objetos</translation>
     </message>
     <message>
         <source>Calibrate media</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar el soporte</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de fábrica</translation>
     </message>
     <message>
         <source>Enter diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar en modo de diagnóstico</translation>
     </message>
     <message>
         <source>Exit diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del modo de diagnóstico</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Not supported on Ethernet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible con conexión Ethernet.</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
@@ -1748,77 +1750,79 @@ folder</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>Access
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña
+de acceso</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración automática</translation>
     </message>
     <message>
         <source>Auto calibration is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la calibración automática</translation>
     </message>
     <message>
         <source>Auto calibration is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración automática correcta</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Cannot read RFID specification.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las especificaciones RFID.</translation>
     </message>
     <message>
         <source>Class1 GEN2</source>
-        <translation type="unfinished"></translation>
+        <translation>Class1 GEN2</translation>
     </message>
     <message>
         <source>ISO 18000-6C</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 18000-6C</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>EPC Data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos EPC:</translation>
     </message>
     <message>
         <source>EPC
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria
+EPC</translation>
     </message>
     <message>
         <source>Get RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la configuración RFID</translation>
     </message>
     <message>
         <source>Get RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración RFID leída correctamente</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor hexadecimal. (p. ej.: 12.34.AB.CD)</translation>
     </message>
     <message>
         <source>Insert to label</source>
@@ -1827,199 +1831,204 @@ Memory</source>
     <message>
         <source>Invalid transponder poistion.
 Setting range : </source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del transpondedor no válida.
+Rango de ajuste: </translation>
     </message>
     <message>
         <source>Invalid value!
 Please check StartBlockNumber and Number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Valor no válido!
+Compruebe el número de bloque inicial y el número de bytes.</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill</translation>
     </message>
     <message>
         <source>Kill
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña
+Kill</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Lock-Command PayLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de bloqueo</translation>
     </message>
     <message>
         <source>Lock-Command Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de bloqueo</translation>
     </message>
     <message>
         <source>Lock-Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de bloqueo</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>Number of Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bytes</translation>
     </message>
     <message>
         <source>Number of Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de etiquetas</translation>
     </message>
     <message>
         <source>Number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bytes</translation>
     </message>
     <message>
         <source>Number of retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de reintentos</translation>
     </message>
     <message>
         <source>Output Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de salida</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Popup RFID Read Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana de lectura RFID</translation>
     </message>
     <message>
         <source>RFID Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración RFID</translation>
     </message>
     <message>
         <source>RFID Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura RFID</translation>
     </message>
     <message>
         <source>RFID Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura RFID</translation>
     </message>
     <message>
         <source>RFID Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña RFID</translation>
     </message>
     <message>
         <source>RFID Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad RFID</translation>
     </message>
     <message>
         <source>RFID Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivación RFID</translation>
     </message>
     <message>
         <source>Kill the tag (it answers no more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el tag (ya no responderá).</translation>
     </message>
     <message>
         <source>Reading data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer los datos</translation>
     </message>
     <message>
         <source>Reading data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos leídos correctamente</translation>
     </message>
     <message>
         <source>Reset Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer datos</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Set Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer datos</translation>
     </message>
     <message>
         <source>Set RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al establecer la configuración RFID</translation>
     </message>
     <message>
         <source>Set RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración RFID establecida correctamente</translation>
     </message>
     <message>
         <source>Start Block Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bloque inicial</translation>
     </message>
     <message>
         <source>TID
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria
+TID</translation>
     </message>
     <message>
         <source>Tag Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tag</translation>
     </message>
     <message>
         <source>Transponder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del transpondedor</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de usuario</translation>
     </message>
     <message>
         <source>User
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria
+de usuario</translation>
     </message>
     <message>
         <source>Value of access is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Valor de acceso no válido!</translation>
     </message>
     <message>
         <source>Value of kill is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Valor de Kill no válido!</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir</translation>
     </message>
     <message>
         <source>Writing Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de escritura</translation>
     </message>
     <message>
         <source>Writing data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir los datos</translation>
     </message>
     <message>
         <source>Writing is success</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura correcta</translation>
     </message>
     <message>
         <source>Writing lock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el comando de bloqueo</translation>
     </message>
     <message>
         <source>Writing unlock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el comando de desbloqueo</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2607,35 +2616,35 @@ Memory</source>
     </message>
     <message>
         <source>TTS(Text To Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS (texto a voz)</translation>
     </message>
     <message>
         <source>Text to Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a pronunciar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Faled to CoCreateInstance()</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la síntesis de voz.</translation>
     </message>
     <message>
         <source>Font Type Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del tipo de fuente</translation>
     </message>
     <message>
         <source>Choose the kind of font to make from a TrueType font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tipo de fuente que desea crear a partir de una fuente TrueType:</translation>
     </message>
     <message>
         <source>TTF to Bitmap Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertidor de TTF a fuente bitmap</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2643,470 +2652,473 @@ Memory</source>
     </message>
     <message>
         <source>Open font dialogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir fuente</translation>
     </message>
     <message>
         <source>Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de códigos</translation>
     </message>
     <message>
         <source>Kerning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interletraje:</translation>
     </message>
     <message>
         <source>Space 
 Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del 
+espacio:</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>página</translation>
     </message>
     <message>
         <source>Customized Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño personalizado</translation>
     </message>
     <message>
         <source>Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>Save Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre para guardar:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Print saved font list</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la lista de fuentes</translation>
     </message>
     <message>
         <source>Edit test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto de prueba</translation>
     </message>
     <message>
         <source>Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la fuente:</translation>
     </message>
     <message>
         <source>Print
 test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir
+texto de prueba</translation>
     </message>
     <message>
         <source>Print
 all character</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todos
+los caracteres</translation>
     </message>
     <message>
         <source>The largest font size at this resolution is %1 Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de fuente máximo con esta resolución es %1 pt.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto</translation>
     </message>
     <message>
         <source>Horizontal Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste horizontal</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>píxel</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Fit to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Probador de comandos QMR(TAGO)</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando QMR(TAGO)</translation>
     </message>
     <message>
         <source>Printing Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulos de impresión</translation>
     </message>
     <message>
         <source>2Byte Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de 2 bytes</translation>
     </message>
     <message>
         <source>RFID Write and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura y lectura RFID</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>Multi Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío múltiple</translation>
     </message>
     <message>
         <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad &amp;&amp; densidad &amp;&amp; dirección</translation>
     </message>
     <message>
         <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen &amp;&amp; ancho &amp;&amp; longitud</translation>
     </message>
     <message>
         <source>Line &amp;&amp; Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea &amp;&amp; cuadro</translation>
     </message>
     <message>
         <source>1D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras 1D</translation>
     </message>
     <message>
         <source>2D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras 2D</translation>
     </message>
     <message>
         <source>Bitmap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto bitmap</translation>
     </message>
     <message>
         <source>Vector Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto vectorial</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias</translation>
     </message>
     <message>
         <source>Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de caracteres</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>1D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de código de barras 1D</translation>
     </message>
     <message>
         <source>2D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de código de barras 2D</translation>
     </message>
     <message>
         <source>Block Draw Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de línea y cuadro</translation>
     </message>
     <message>
         <source>Bitmap Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de texto bitmap</translation>
     </message>
     <message>
         <source>Vector Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de texto vectorial</translation>
     </message>
     <message>
         <source>Printing Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias a imprimir</translation>
     </message>
     <message>
         <source>Character Set Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de juego de caracteres</translation>
     </message>
     <message>
         <source>Convert Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de unidades</translation>
     </message>
     <message>
         <source>Find Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar fuente</translation>
     </message>
     <message>
         <source>X pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X</translation>
     </message>
     <message>
         <source>Y pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>N-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho barra estrecha</translation>
     </message>
     <message>
         <source>W-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho barra ancha</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>HRI</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto legible</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Quiet-Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de silencio</translation>
     </message>
     <message>
         <source>2D Barcode Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras 2D:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>X inicial</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y inicial</translation>
     </message>
     <message>
         <source>End X</source>
-        <translation type="unfinished"></translation>
+        <translation>X final</translation>
     </message>
     <message>
         <source>End Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y final</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Max Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas máx.</translation>
     </message>
     <message>
         <source>Max Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas máx.</translation>
     </message>
     <message>
         <source>ECL</source>
-        <translation type="unfinished"></translation>
+        <translation>ECL</translation>
     </message>
     <message>
         <source>ECC</source>
-        <translation type="unfinished"></translation>
+        <translation>ECC</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Module W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de módulo</translation>
     </message>
     <message>
         <source>Bar Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de barra</translation>
     </message>
     <message>
         <source>Bar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de barra</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>H Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor H</translation>
     </message>
     <message>
         <source>V Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor V</translation>
     </message>
     <message>
         <source>Space_R</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio_R</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertido</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Font Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>Text Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del texto</translation>
     </message>
     <message>
         <source>International Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de caracteres internacional</translation>
     </message>
     <message>
         <source>Under 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior a 80H</translation>
     </message>
     <message>
         <source>Over 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior a 80H</translation>
     </message>
     <message>
         <source>International</source>
-        <translation type="unfinished"></translation>
+        <translation>Internacional</translation>
     </message>
     <message>
         <source>All Code Table Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de todas las tablas de códigos</translation>
     </message>
     <message>
         <source>inch to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas a mm</translation>
     </message>
     <message>
         <source>inch to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas a puntos</translation>
     </message>
     <message>
         <source>dots to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos a pulgadas</translation>
     </message>
     <message>
         <source>dots to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos a mm</translation>
     </message>
     <message>
         <source>mm to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>mm a pulgadas</translation>
     </message>
     <message>
         <source>mm to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>mm a puntos</translation>
     </message>
     <message>
         <source>Resolution: %1 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución: %1 dpi</translation>
     </message>
     <message>
         <source>Font Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador de fuentes</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Most Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Más parecida</translation>
     </message>
     <message>
         <source>Similar &amp;&amp; Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Parecida &amp;&amp; redondeada</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Print for comparsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir para comparar</translation>
     </message>
     <message>
         <source>X Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor X</translation>
     </message>
     <message>
         <source>Y Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor Y</translation>
     </message>
     <message>
         <source>TTF to Vector Font Converter</source>
@@ -3122,55 +3134,55 @@ all character</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100% shows one printer dot as one screen pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Al 100%, un punto de la impresora ocupa un píxel de la pantalla</translation>
     </message>
     <message>
         <source>%1 x %2 dots at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 puntos a %3 dpi</translation>
     </message>
     <message>
         <source>%1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copias</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que imprimir</translation>
     </message>
     <message>
         <source>%1 commands not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comandos no reconocidos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
 </context>
 </TS>
