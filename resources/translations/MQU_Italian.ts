@@ -1020,7 +1020,7 @@ Cambiare l'emulazione?</translation>
     </message>
     <message>
         <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
-        <translation>Dopo il riavvio della stampante, le sue impostazioni si modificano con Tessaly POS Tool.</translation>
+        <translation>Dopo il riavvio della stampante è possibile modificarne le impostazioni con Tessaly POS Tool.</translation>
     </message>
     <message>
         <source>Default CodePage  :</source>
