@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando ^cp</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando ^cu</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando ^ee</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando CPS</translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -566,15 +566,15 @@ Intervallo codici :</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Port</source>
@@ -638,7 +638,7 @@ Intervallo codici :</translation>
     </message>
     <message>
         <source>RFID</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID</translation>
     </message>
     <message>
         <source>Configure Printer Setting</source>
@@ -694,709 +694,711 @@ Intervallo codici :</translation>
     </message>
     <message>
         <source>User Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione impostazioni utente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Save Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo…</translation>
     </message>
     <message>
         <source>Apply Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica profilo…</translation>
     </message>
     <message>
         <source>Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica profilo</translation>
     </message>
     <message>
         <source>The profile was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è stato salvato.</translation>
     </message>
     <message>
         <source>The profile was not saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato:</translation>
     </message>
     <message>
         <source>The profile was not applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato applicato:</translation>
     </message>
     <message>
         <source>The printer already holds the profile's settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante ha già le impostazioni del profilo.</translation>
     </message>
     <message>
         <source>Write these settings to the printer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviare queste impostazioni alla stampante?</translation>
     </message>
     <message>
         <source>The profile was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è stato applicato.</translation>
     </message>
     <message>
         <source>The printer did not take these settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante non ha accettato queste impostazioni:</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Real-Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>MP3 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download MP3</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulazione</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Print &amp;&amp; Page        </source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;&amp; pagina        </translation>
     </message>
     <message>
         <source>Hardware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info hardware</translation>
     </message>
     <message>
         <source>Printer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info stampante</translation>
     </message>
     <message>
         <source>Get From Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dalla stampante</translation>
     </message>
     <message>
         <source>Set to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia alla stampante</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>Label Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri etichetta</translation>
     </message>
     <message>
         <source>Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità e densità</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <source>Label Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta</translation>
     </message>
     <message>
         <source>Label Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza etichetta</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento:</translation>
     </message>
     <message>
         <source>Speed (inch/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (pollici/s):</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità:</translation>
     </message>
     <message>
         <source>Print Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di stampa:</translation>
     </message>
     <message>
         <source>Media Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di supporto:</translation>
     </message>
     <message>
         <source>Tear off adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione strappo</translation>
     </message>
     <message>
         <source>Print Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di stampa</translation>
     </message>
     <message>
         <source>UNIT:</source>
-        <translation type="unfinished"></translation>
+        <translation>UNITÀ:</translation>
     </message>
     <message>
         <source>dots</source>
-        <translation type="unfinished"></translation>
+        <translation>punti</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall'alto in basso</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal basso in alto</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento termico</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Termico diretto</translation>
     </message>
     <message>
         <source>Web Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento spazio</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Mark Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento tacca</translation>
     </message>
     <message>
         <source>Media Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione supporto</translation>
     </message>
     <message>
         <source>Media feed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di avanzamento</translation>
     </message>
     <message>
         <source>Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arretramento</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine speculare</translation>
     </message>
     <message>
         <source>Tear Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Strappo</translation>
     </message>
     <message>
         <source>Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglierina</translation>
     </message>
     <message>
         <source>Peel Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellicolatura</translation>
     </message>
     <message>
         <source>Feed to Next Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanza alla prossima etichetta</translation>
     </message>
     <message>
         <source>Calibrate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra supporto</translation>
     </message>
     <message>
         <source>Set Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta lunghezza etichetta</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun avanzamento</translation>
     </message>
     <message>
         <source>No Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun arretramento</translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni predefinite</translation>
     </message>
     <message>
         <source>Before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima della stampa</translation>
     </message>
     <message>
         <source>After printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la stampa</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni</translation>
     </message>
     <message>
         <source>label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>etichetta/e</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento</translation>
     </message>
     <message>
         <source>Power Off Time(1~90min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di spegnimento (1~90 min)</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Risparmio energetico</translation>
     </message>
     <message>
         <source>Power Save Time(10~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo risparmio energetico (10~255 s)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero intero tra %1 e %2.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero tra %1 e %2.</translation>
     </message>
     <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX/POS (Scontrino);TAGO (Etichetta)</translation>
     </message>
     <message>
         <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
 Would you like to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passando all'emulazione KVX/POS non sarà più possibile modificare le impostazioni della stampante con questo programma.
+Cambiare l'emulazione?</translation>
     </message>
     <message>
         <source>Success to change emulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulazione cambiata correttamente.</translation>
     </message>
     <message>
         <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo il riavvio della stampante è possibile modificarne le impostazioni con Tessaly POS Tool.</translation>
     </message>
     <message>
         <source>Default CodePage  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page predefinita  :</translation>
     </message>
     <message>
         <source>Default International Character Set(ICS) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di caratteri internazionale predefinito (ICS) :</translation>
     </message>
     <message>
         <source>Lock :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco :</translation>
     </message>
     <message>
         <source>Model Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome modello :</translation>
     </message>
     <message>
         <source>Model Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo modello :</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware :</translation>
     </message>
     <message>
         <source>TPH Temperature :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura testina :</translation>
     </message>
     <message>
         <source>Motor Feeding History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia avanzamento motore :</translation>
     </message>
     <message>
         <source>Permanent Motor History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia permanente motore :</translation>
     </message>
     <message>
         <source>TPH Energizing History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia attivazione testina :</translation>
     </message>
     <message>
         <source>Permanent TPH History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia permanente testina :</translation>
     </message>
     <message>
         <source>Auto-Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia taglierina :</translation>
     </message>
     <message>
         <source>Permanent Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia permanente taglierina :</translation>
     </message>
     <message>
         <source>Emulation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulazione :</translation>
     </message>
     <message>
         <source>Init Motor Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera stat. motore</translation>
     </message>
     <message>
         <source>Init TPH Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera stat. testina</translation>
     </message>
     <message>
         <source>Init Cutter Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera stat. taglierina</translation>
     </message>
     <message>
         <source>USB Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie USB</translation>
     </message>
     <message>
         <source>SET</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPOSTA</translation>
     </message>
     <message>
         <source>BAS File Download(*.BAS, *.bas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download file BAS (*.BAS, *.bas)</translation>
     </message>
     <message>
         <source>BAS File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni file BAS</translation>
     </message>
     <message>
         <source>BAS Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione BAS</translation>
     </message>
     <message>
         <source>ZB Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzione ZB</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file: </translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>0 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>0 byte</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>BAS Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome BAS :</translation>
     </message>
     <message>
         <source>BAS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome BAS</translation>
     </message>
     <message>
         <source>Download to &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica in &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS Information Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa informazioni BAS</translation>
     </message>
     <message>
         <source>Get BAS Information from &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi informazioni BAS da &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file BAS :</translation>
     </message>
     <message>
         <source>Delete BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina BAS</translation>
     </message>
     <message>
         <source>Delete All BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i BAS</translation>
     </message>
     <message>
         <source>Storage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria :</translation>
     </message>
     <message>
         <source>ZB Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia ZB</translation>
     </message>
     <message>
         <source>ZB END</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina ZB</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIUDI</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci file</translation>
     </message>
     <message>
         <source>File Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione file</translation>
     </message>
     <message>
         <source>Select
 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona
+cartella</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializza</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Communication Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di comunicazione</translation>
     </message>
     <message>
         <source>Send command data</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia dati di comando</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella dati</translation>
     </message>
     <message>
         <source>Copy (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia (Ctrl+X)</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla (Ctrl+V)</translation>
     </message>
     <message>
         <source>Replace (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci (Ctrl+H)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Data received from the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati ricevuti dalla stampante</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dati</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Print Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa codici</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci con:</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova successivo</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci tutto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>2 Byte Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page a 2 byte</translation>
     </message>
     <message>
         <source>Code Table :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella codici :</translation>
     </message>
     <message>
         <source>Start Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco iniziale :</translation>
     </message>
     <message>
         <source>End Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco finale :</translation>
     </message>
     <message>
         <source>Block Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Area blocchi :</translation>
     </message>
     <message>
         <source>Print all block character code</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa i codici di tutti i blocchi</translation>
     </message>
     <message>
         <source>Bitmap Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font bitmap</translation>
     </message>
     <message>
         <source>Vector Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font vettoriale</translation>
     </message>
     <message>
         <source>Bitmap Font Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome font bitmap: </translation>
     </message>
     <message>
         <source>Vector Font Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza font vettoriale :</translation>
     </message>
     <message>
         <source>Vector Font Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza font vettoriale :</translation>
     </message>
     <message>
         <source>Print Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa caratteri</translation>
     </message>
     <message>
         <source>KS5601</source>
-        <translation type="unfinished"></translation>
+        <translation>KS5601</translation>
     </message>
     <message>
         <source>GB2312</source>
-        <translation type="unfinished"></translation>
+        <translation>GB2312</translation>
     </message>
     <message>
         <source>BIG5</source>
-        <translation type="unfinished"></translation>
+        <translation>BIG5</translation>
     </message>
     <message>
         <source>JIS</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS</translation>
     </message>
     <message>
         <source>A1 to F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Da A1 a F7</translation>
     </message>
     <message>
         <source>A1 to E8</source>
-        <translation type="unfinished"></translation>
+        <translation>Da A1 a E8</translation>
     </message>
     <message>
         <source>81 to EE, FA to FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Da 81 a EE, da FA a FC</translation>
     </message>
     <message>
         <source>Check Sensing Value</source>
@@ -1452,75 +1454,75 @@ folder</source>
     </message>
     <message>
         <source>Serial Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione comunicazione seriale</translation>
     </message>
     <message>
         <source>Baudrate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità :</translation>
     </message>
     <message>
         <source>Data Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza dati :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parità :</translation>
     </message>
     <message>
         <source>Stop Bit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di stop :</translation>
     </message>
     <message>
         <source>Protocol mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità protocollo :</translation>
     </message>
     <message>
         <source>Bluetooth Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione comunicazione Bluetooth</translation>
     </message>
     <message>
         <source>USB Dongle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dongle USB</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 3</translation>
     </message>
     <message>
         <source>Mac Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo MAC :</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dispositivo :</translation>
     </message>
     <message>
         <source>Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>Crittografia :</translation>
     </message>
     <message>
         <source>Connection Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di connessione :</translation>
     </message>
     <message>
         <source>Role Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo :</translation>
     </message>
     <message>
         <source>Pairing Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di associazione :</translation>
     </message>
     <message>
         <source>PIN Code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN :</translation>
     </message>
     <message>
         <source>Default Setting</source>
@@ -1528,15 +1530,15 @@ folder</source>
     </message>
     <message>
         <source>Set Real Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta orologio</translation>
     </message>
     <message>
         <source>Set Real Time Clock To Computers Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l'orologio sull'ora del computer</translation>
     </message>
     <message>
         <source>Set Real Time Clock To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l'orologio su:</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1544,111 +1546,111 @@ folder</source>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializza</translation>
     </message>
     <message>
         <source>File Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso file :</translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file :</translation>
     </message>
     <message>
         <source>File Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file :</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria :</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintesi vocale</translation>
     </message>
     <message>
         <source>TTS(Text to Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintesi vocale (TTS)</translation>
     </message>
     <message>
         <source>Fail to get last file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il percorso dell'ultimo file.</translation>
     </message>
     <message>
         <source>Print sample labels and choose print Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa etichette di esempio e scegli velocità e densità</translation>
     </message>
     <message>
         <source>Manually select Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli velocità e densità manualmente</translation>
     </message>
     <message>
         <source>Save settings to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni su file</translation>
     </message>
     <message>
         <source>Print Sample label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa etichette di esempio</translation>
     </message>
     <message>
         <source>Number of labels to print :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di etichette da stampare :</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità :</translation>
     </message>
     <message>
         <source>Darkness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità :</translation>
     </message>
     <message>
         <source>Label Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo etichetta</translation>
     </message>
     <message>
         <source>%1 inch/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pollici/s</translation>
     </message>
     <message>
         <source>Printer Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti stampante</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Object list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco oggetti</translation>
     </message>
     <message>
         <source>Calibrate media</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra supporto</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino di fabbrica</translation>
     </message>
     <message>
         <source>Enter diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Entra in modalità diagnostica</translation>
     </message>
     <message>
         <source>Exit diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla modalità diagnostica</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Not supported on Ethernet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non supportato con la connessione Ethernet.</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
@@ -1748,77 +1750,79 @@ folder</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Access
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Password
+accesso</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione automatica</translation>
     </message>
     <message>
         <source>Auto calibration is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione automatica non riuscita</translation>
     </message>
     <message>
         <source>Auto calibration is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione automatica riuscita</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Cannot read RFID specification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le specifiche RFID.</translation>
     </message>
     <message>
         <source>Class1 GEN2</source>
-        <translation type="unfinished"></translation>
+        <translation>Class1 GEN2</translation>
     </message>
     <message>
         <source>ISO 18000-6C</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 18000-6C</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>EPC Data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati EPC :</translation>
     </message>
     <message>
         <source>EPC
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria
+EPC</translation>
     </message>
     <message>
         <source>Get RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura impostazioni RFID non riuscita</translation>
     </message>
     <message>
         <source>Get RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura impostazioni RFID riuscita</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore esadecimale. (es.: 12.34.AB.CD)</translation>
     </message>
     <message>
         <source>Insert to label</source>
@@ -1827,199 +1831,204 @@ Memory</source>
     <message>
         <source>Invalid transponder poistion.
 Setting range : </source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione del transponder non valida.
+Intervallo consentito : </translation>
     </message>
     <message>
         <source>Invalid value!
 Please check StartBlockNumber and Number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido!
+Controllare il numero del blocco iniziale e il numero di byte.</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill</translation>
     </message>
     <message>
         <source>Kill
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Password
+kill</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Lock-Command PayLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del comando di blocco</translation>
     </message>
     <message>
         <source>Lock-Command Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del comando di blocco</translation>
     </message>
     <message>
         <source>Lock-Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando di blocco</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallo</translation>
     </message>
     <message>
         <source>Number of Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di byte</translation>
     </message>
     <message>
         <source>Number of Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di etichette</translation>
     </message>
     <message>
         <source>Number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di byte</translation>
     </message>
     <message>
         <source>Number of retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tentativi</translation>
     </message>
     <message>
         <source>Output Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di uscita</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Popup RFID Read Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri finestra lettura RFID</translation>
     </message>
     <message>
         <source>RFID Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione RFID</translation>
     </message>
     <message>
         <source>RFID Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura RFID</translation>
     </message>
     <message>
         <source>RFID Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura RFID</translation>
     </message>
     <message>
         <source>RFID Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password RFID</translation>
     </message>
     <message>
         <source>RFID Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza RFID</translation>
     </message>
     <message>
         <source>RFID Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivazione RFID</translation>
     </message>
     <message>
         <source>Kill the tag (it answers no more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il tag (non risponderà più).</translation>
     </message>
     <message>
         <source>Reading data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati non riuscita</translation>
     </message>
     <message>
         <source>Reading data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati riuscita</translation>
     </message>
     <message>
         <source>Reset Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta dati</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Set Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta dati</translation>
     </message>
     <message>
         <source>Set RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione RFID non riuscita</translation>
     </message>
     <message>
         <source>Set RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione RFID riuscita</translation>
     </message>
     <message>
         <source>Start Block Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero blocco iniziale</translation>
     </message>
     <message>
         <source>TID
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria
+TID</translation>
     </message>
     <message>
         <source>Tag Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di tag</translation>
     </message>
     <message>
         <source>Transponder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione transponder</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati utente</translation>
     </message>
     <message>
         <source>User
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria
+utente</translation>
     </message>
     <message>
         <source>Value of access is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di accesso non valido!</translation>
     </message>
     <message>
         <source>Value of kill is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di kill non valido!</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi</translation>
     </message>
     <message>
         <source>Writing Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza di scrittura</translation>
     </message>
     <message>
         <source>Writing data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura dati non riuscita</translation>
     </message>
     <message>
         <source>Writing is success</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura riuscita</translation>
     </message>
     <message>
         <source>Writing lock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del comando di blocco non riuscita</translation>
     </message>
     <message>
         <source>Writing unlock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del comando di sblocco non riuscita</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2607,35 +2616,35 @@ Memory</source>
     </message>
     <message>
         <source>TTS(Text To Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintesi vocale (TTS)</translation>
     </message>
     <message>
         <source>Text to Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da pronunciare</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Faled to CoCreateInstance()</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la sintesi vocale.</translation>
     </message>
     <message>
         <source>Font Type Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione tipo di font</translation>
     </message>
     <message>
         <source>Choose the kind of font to make from a TrueType font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il tipo di font da creare da un font TrueType:</translation>
     </message>
     <message>
         <source>TTF to Bitmap Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertitore da TTF a font bitmap</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2643,470 +2652,473 @@ Memory</source>
     </message>
     <message>
         <source>Open font dialogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli font</translation>
     </message>
     <message>
         <source>Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page</translation>
     </message>
     <message>
         <source>Kerning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura:</translation>
     </message>
     <message>
         <source>Space 
 Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza
+spazio:</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina</translation>
     </message>
     <message>
         <source>Customized Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione personalizzata</translation>
     </message>
     <message>
         <source>Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt.</translation>
     </message>
     <message>
         <source>Save Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di salvataggio:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Print saved font list</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa elenco font salvati</translation>
     </message>
     <message>
         <source>Edit test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica testo di prova</translation>
     </message>
     <message>
         <source>Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome font:</translation>
     </message>
     <message>
         <source>Print
 test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa
+testo di prova</translation>
     </message>
     <message>
         <source>Print
 all character</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa tutti
+i caratteri</translation>
     </message>
     <message>
         <source>The largest font size at this resolution is %1 Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione massima del font a questa risoluzione è %1 Pt.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>punti</translation>
     </message>
     <message>
         <source>Horizontal Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione orizzontale</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Fit to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla larghezza</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester comandi QMR(TAGO)</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando QMR(TAGO)</translation>
     </message>
     <message>
         <source>Printing Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduli di stampa</translation>
     </message>
     <message>
         <source>2Byte Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a 2 byte</translation>
     </message>
     <message>
         <source>RFID Write and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura e lettura RFID</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci</translation>
     </message>
     <message>
         <source>Multi Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio multiplo</translation>
     </message>
     <message>
         <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità &amp;&amp; densità &amp;&amp; direzione</translation>
     </message>
     <message>
         <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine &amp;&amp; larghezza &amp;&amp; lunghezza</translation>
     </message>
     <message>
         <source>Line &amp;&amp; Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea &amp;&amp; riquadro</translation>
     </message>
     <message>
         <source>1D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre 1D</translation>
     </message>
     <message>
         <source>2D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre 2D</translation>
     </message>
     <message>
         <source>Bitmap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo bitmap</translation>
     </message>
     <message>
         <source>Vector Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo vettoriale</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di caratteri</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <source>1D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando codice a barre 1D</translation>
     </message>
     <message>
         <source>2D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando codice a barre 2D</translation>
     </message>
     <message>
         <source>Block Draw Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando linee e riquadri</translation>
     </message>
     <message>
         <source>Bitmap Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando testo bitmap</translation>
     </message>
     <message>
         <source>Vector Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando testo vettoriale</translation>
     </message>
     <message>
         <source>Printing Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie di stampa</translation>
     </message>
     <message>
         <source>Character Set Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando set di caratteri</translation>
     </message>
     <message>
         <source>Convert Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti unità</translation>
     </message>
     <message>
         <source>Find Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova font</translation>
     </message>
     <message>
         <source>X pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X</translation>
     </message>
     <message>
         <source>Y pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre</translation>
     </message>
     <message>
         <source>N-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra stretta</translation>
     </message>
     <message>
         <source>W-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra larga</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>HRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HRI</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Quiet-Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona di rispetto</translation>
     </message>
     <message>
         <source>2D Barcode Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo codice a barre 2D :</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>X iniziale</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y iniziale</translation>
     </message>
     <message>
         <source>End X</source>
-        <translation type="unfinished"></translation>
+        <translation>X finale</translation>
     </message>
     <message>
         <source>End Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y finale</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Max Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe max</translation>
     </message>
     <message>
         <source>Max Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne max</translation>
     </message>
     <message>
         <source>ECL</source>
-        <translation type="unfinished"></translation>
+        <translation>ECL</translation>
     </message>
     <message>
         <source>ECC</source>
-        <translation type="unfinished"></translation>
+        <translation>ECC</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Module W</source>
-        <translation type="unfinished"></translation>
+        <translation>Largh. modulo</translation>
     </message>
     <message>
         <source>Bar Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza barre</translation>
     </message>
     <message>
         <source>Bar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione barre</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzionale</translation>
     </message>
     <message>
         <source>H Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt. H</translation>
     </message>
     <message>
         <source>V Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt. V</translation>
     </message>
     <message>
         <source>Space_R</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio_R</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverso</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Font Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura caratteri</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <source>Text Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione testo</translation>
     </message>
     <message>
         <source>International Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di caratteri internazionale</translation>
     </message>
     <message>
         <source>Under 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Sotto 80H</translation>
     </message>
     <message>
         <source>Over 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopra 80H</translation>
     </message>
     <message>
         <source>International</source>
-        <translation type="unfinished"></translation>
+        <translation>Internazionale</translation>
     </message>
     <message>
         <source>All Code Table Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di tutte le tabelle codici</translation>
     </message>
     <message>
         <source>inch to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici in mm</translation>
     </message>
     <message>
         <source>inch to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici in punti</translation>
     </message>
     <message>
         <source>dots to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>punti in pollici</translation>
     </message>
     <message>
         <source>dots to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>punti in mm</translation>
     </message>
     <message>
         <source>mm to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>mm in pollici</translation>
     </message>
     <message>
         <source>mm to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>mm in punti</translation>
     </message>
     <message>
         <source>Resolution: %1 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione: %1 dpi</translation>
     </message>
     <message>
         <source>Font Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca font</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza :</translation>
     </message>
     <message>
         <source>Most Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Più simile</translation>
     </message>
     <message>
         <source>Similar &amp;&amp; Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Simile &amp;&amp; arrotondato</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Print for comparsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa per confronto</translation>
     </message>
     <message>
         <source>X Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt. X</translation>
     </message>
     <message>
         <source>Y Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt. Y</translation>
     </message>
     <message>
         <source>TTF to Vector Font Converter</source>
@@ -3122,55 +3134,55 @@ all character</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione reale</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100% shows one printer dot as one screen pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Al 100% un punto della stampante è un pixel dello schermo</translation>
     </message>
     <message>
         <source>%1 x %2 dots at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 punti a %3 dpi</translation>
     </message>
     <message>
         <source>%1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie: %1</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da stampare</translation>
     </message>
     <message>
         <source>%1 commands not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi non riconosciuti: %1</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
 </context>
 </TS>

@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie ^cp</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie ^cu</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie ^ee</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie CPS</translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -566,15 +566,15 @@ Zakres kodów :</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Port</source>
@@ -638,7 +638,7 @@ Zakres kodów :</translation>
     </message>
     <message>
         <source>RFID</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID</translation>
     </message>
     <message>
         <source>Configure Printer Setting</source>
@@ -694,709 +694,711 @@ Zakres kodów :</translation>
     </message>
     <message>
         <source>User Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer ustawień użytkownika</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Save Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz profil…</translation>
     </message>
     <message>
         <source>Apply Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj profil…</translation>
     </message>
     <message>
         <source>Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj profil</translation>
     </message>
     <message>
         <source>The profile was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil został zapisany.</translation>
     </message>
     <message>
         <source>The profile was not saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano profilu:</translation>
     </message>
     <message>
         <source>The profile was not applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zastosowano profilu:</translation>
     </message>
     <message>
         <source>The printer already holds the profile's settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka ma już ustawienia z profilu.</translation>
     </message>
     <message>
         <source>Write these settings to the printer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać te ustawienia w drukarce?</translation>
     </message>
     <message>
         <source>The profile was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil został zastosowany.</translation>
     </message>
     <message>
         <source>The printer did not take these settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka nie przyjęła tych ustawień:</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfejs</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowe</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Real-Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie</translation>
     </message>
     <message>
         <source>MP3 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie MP3</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <source>Print &amp;&amp; Page        </source>
-        <translation type="unfinished"></translation>
+        <translation>Druk &amp;&amp; strona        </translation>
     </message>
     <message>
         <source>Hardware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o sprzęcie</translation>
     </message>
     <message>
         <source>Printer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o drukarce</translation>
     </message>
     <message>
         <source>Get From Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj z drukarki</translation>
     </message>
     <message>
         <source>Set to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do drukarki</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Label Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry etykiety</translation>
     </message>
     <message>
         <source>Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość i gęstość</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Nośnik</translation>
     </message>
     <message>
         <source>Label Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość etykiety</translation>
     </message>
     <message>
         <source>Label Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość etykiety</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja:</translation>
     </message>
     <message>
         <source>Speed (inch/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (cale/s):</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość:</translation>
     </message>
     <message>
         <source>Print Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb druku:</translation>
     </message>
     <message>
         <source>Media Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nośnika:</translation>
     </message>
     <message>
         <source>Tear off adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta odrywania</translation>
     </message>
     <message>
         <source>Print Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie druku</translation>
     </message>
     <message>
         <source>UNIT:</source>
-        <translation type="unfinished"></translation>
+        <translation>JEDNOSTKA:</translation>
     </message>
     <message>
         <source>dots</source>
-        <translation type="unfinished"></translation>
+        <translation>punkty</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>cale</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Z góry na dół</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Z dołu do góry</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Termotransfer</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Termiczny bezpośredni</translation>
     </message>
     <message>
         <source>Web Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie przerwy</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Mark Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie znacznika</translation>
     </message>
     <message>
         <source>Media Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa nośnika</translation>
     </message>
     <message>
         <source>Media feed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje posuwu</translation>
     </message>
     <message>
         <source>Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie lustrzane</translation>
     </message>
     <message>
         <source>Tear Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrywanie</translation>
     </message>
     <message>
         <source>Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nóż</translation>
     </message>
     <message>
         <source>Peel Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Odklejanie</translation>
     </message>
     <message>
         <source>Feed to Next Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuw do następnej etykiety</translation>
     </message>
     <message>
         <source>Calibrate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja nośnika</translation>
     </message>
     <message>
         <source>Set Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie długości etykiety</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez posuwu</translation>
     </message>
     <message>
         <source>No Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez cofania</translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia domyślne</translation>
     </message>
     <message>
         <source>Before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed drukiem</translation>
     </message>
     <message>
         <source>After printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Po druku</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Co</translation>
     </message>
     <message>
         <source>label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>etykiet(y)</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączanie</translation>
     </message>
     <message>
         <source>Power Off Time(1~90min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas do wyłączenia (1~90 min)</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszczędzanie energii</translation>
     </message>
     <message>
         <source>Power Save Time(10~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas oszczędzania energii (10~255 s)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę całkowitą od %1 do %2.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę od %1 do %2.</translation>
     </message>
     <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX/POS (paragon);TAGO (etykieta)</translation>
     </message>
     <message>
         <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
 Would you like to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zmianie emulacji na KVX/POS nie będzie już można zmieniać ustawień drukarki w tym programie.
+Czy zmienić emulację?</translation>
     </message>
     <message>
         <source>Success to change emulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja została zmieniona.</translation>
     </message>
     <message>
         <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po ponownym uruchomieniu drukarki jej ustawienia można zmieniać w programie Tessaly POS Tool.</translation>
     </message>
     <message>
         <source>Default CodePage  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna strona kodowa  :</translation>
     </message>
     <message>
         <source>Default International Character Set(ICS) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny międzynarodowy zestaw znaków (ICS) :</translation>
     </message>
     <message>
         <source>Lock :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada :</translation>
     </message>
     <message>
         <source>Model Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa modelu :</translation>
     </message>
     <message>
         <source>Model Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu :</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware :</translation>
     </message>
     <message>
         <source>TPH Temperature :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura głowicy :</translation>
     </message>
     <message>
         <source>Motor Feeding History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia posuwu silnika :</translation>
     </message>
     <message>
         <source>Permanent Motor History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała historia silnika :</translation>
     </message>
     <message>
         <source>TPH Energizing History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia zasilania głowicy :</translation>
     </message>
     <message>
         <source>Permanent TPH History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała historia głowicy :</translation>
     </message>
     <message>
         <source>Auto-Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia noża :</translation>
     </message>
     <message>
         <source>Permanent Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała historia noża :</translation>
     </message>
     <message>
         <source>Emulation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja :</translation>
     </message>
     <message>
         <source>Init Motor Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj statystykę silnika</translation>
     </message>
     <message>
         <source>Init TPH Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj statystykę głowicy</translation>
     </message>
     <message>
         <source>Init Cutter Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj statystykę noża</translation>
     </message>
     <message>
         <source>USB Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny USB</translation>
     </message>
     <message>
         <source>SET</source>
-        <translation type="unfinished"></translation>
+        <translation>USTAW</translation>
     </message>
     <message>
         <source>BAS File Download(*.BAS, *.bas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie pliku BAS (*.BAS, *.bas)</translation>
     </message>
     <message>
         <source>BAS File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o pliku BAS</translation>
     </message>
     <message>
         <source>BAS Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie BAS</translation>
     </message>
     <message>
         <source>ZB Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonanie ZB</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku: </translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>0 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>0 B</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>BAS Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa BAS :</translation>
     </message>
     <message>
         <source>BAS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa BAS</translation>
     </message>
     <message>
         <source>Download to &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz do &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS Information Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj informacje BAS</translation>
     </message>
     <message>
         <source>Get BAS Information from &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj informacje BAS z &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku BAS :</translation>
     </message>
     <message>
         <source>Delete BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń BAS</translation>
     </message>
     <message>
         <source>Delete All BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie BAS</translation>
     </message>
     <message>
         <source>Storage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć :</translation>
     </message>
     <message>
         <source>ZB Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ZB</translation>
     </message>
     <message>
         <source>ZB END</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ ZB</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMKNIJ</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal pliki</translation>
     </message>
     <message>
         <source>File Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie plików</translation>
     </message>
     <message>
         <source>Select
 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz
+folder</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainicjuj</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Communication Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno komunikacji</translation>
     </message>
     <message>
         <source>Send command data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij dane poleceń</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść dane</translation>
     </message>
     <message>
         <source>Copy (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij (Ctrl+X)</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej (Ctrl+V)</translation>
     </message>
     <message>
         <source>Replace (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień (Ctrl+H)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Data received from the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane odebrane z drukarki</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ danych</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Print Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj kody</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień na:</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź następny</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień wszystko</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>2 Byte Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona kodowa 2-bajtowa</translation>
     </message>
     <message>
         <source>Code Table :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica kodów :</translation>
     </message>
     <message>
         <source>Start Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok początkowy :</translation>
     </message>
     <message>
         <source>End Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok końcowy :</translation>
     </message>
     <message>
         <source>Block Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres bloków :</translation>
     </message>
     <message>
         <source>Print all block character code</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj kody znaków wszystkich bloków</translation>
     </message>
     <message>
         <source>Bitmap Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka bitmapowa</translation>
     </message>
     <message>
         <source>Vector Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka wektorowa</translation>
     </message>
     <message>
         <source>Bitmap Font Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa czcionki bitmapowej: </translation>
     </message>
     <message>
         <source>Vector Font Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość czcionki wektorowej :</translation>
     </message>
     <message>
         <source>Vector Font Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość czcionki wektorowej :</translation>
     </message>
     <message>
         <source>Print Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj znaki</translation>
     </message>
     <message>
         <source>KS5601</source>
-        <translation type="unfinished"></translation>
+        <translation>KS5601</translation>
     </message>
     <message>
         <source>GB2312</source>
-        <translation type="unfinished"></translation>
+        <translation>GB2312</translation>
     </message>
     <message>
         <source>BIG5</source>
-        <translation type="unfinished"></translation>
+        <translation>BIG5</translation>
     </message>
     <message>
         <source>JIS</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS</translation>
     </message>
     <message>
         <source>A1 to F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Od A1 do F7</translation>
     </message>
     <message>
         <source>A1 to E8</source>
-        <translation type="unfinished"></translation>
+        <translation>Od A1 do E8</translation>
     </message>
     <message>
         <source>81 to EE, FA to FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Od 81 do EE, od FA do FC</translation>
     </message>
     <message>
         <source>Check Sensing Value</source>
@@ -1452,75 +1454,75 @@ folder</source>
     </message>
     <message>
         <source>Serial Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu szeregowego</translation>
     </message>
     <message>
         <source>Baudrate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość :</translation>
     </message>
     <message>
         <source>Data Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość danych :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzystość :</translation>
     </message>
     <message>
         <source>Stop Bit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit stopu :</translation>
     </message>
     <message>
         <source>Protocol mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb protokołu :</translation>
     </message>
     <message>
         <source>Bluetooth Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia Bluetooth</translation>
     </message>
     <message>
         <source>USB Dongle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ adaptera USB</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb 3</translation>
     </message>
     <message>
         <source>Mac Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres MAC :</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia :</translation>
     </message>
     <message>
         <source>Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfrowanie :</translation>
     </message>
     <message>
         <source>Connection Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb połączenia :</translation>
     </message>
     <message>
         <source>Role Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rola :</translation>
     </message>
     <message>
         <source>Pairing Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb parowania :</translation>
     </message>
     <message>
         <source>PIN Code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod PIN :</translation>
     </message>
     <message>
         <source>Default Setting</source>
@@ -1528,15 +1530,15 @@ folder</source>
     </message>
     <message>
         <source>Set Real Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zegar</translation>
     </message>
     <message>
         <source>Set Real Time Clock To Computers Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zegar według zegara komputera</translation>
     </message>
     <message>
         <source>Set Real Time Clock To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zegar na:</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1544,111 +1546,111 @@ folder</source>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainicjuj</translation>
     </message>
     <message>
         <source>File Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka pliku :</translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku :</translation>
     </message>
     <message>
         <source>File Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku :</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria :</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteza mowy</translation>
     </message>
     <message>
         <source>TTS(Text to Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteza mowy (TTS)</translation>
     </message>
     <message>
         <source>Fail to get last file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ścieżki ostatniego pliku.</translation>
     </message>
     <message>
         <source>Print sample labels and choose print Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukuj etykiety próbne i wybierz prędkość i gęstość</translation>
     </message>
     <message>
         <source>Manually select Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz prędkość i gęstość ręcznie</translation>
     </message>
     <message>
         <source>Save settings to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ustawienia do pliku</translation>
     </message>
     <message>
         <source>Print Sample label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj etykiety próbne</translation>
     </message>
     <message>
         <source>Number of labels to print :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba etykiet do druku :</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość :</translation>
     </message>
     <message>
         <source>Darkness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość :</translation>
     </message>
     <message>
         <source>Label Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator etykiety</translation>
     </message>
     <message>
         <source>%1 inch/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cala/s</translation>
     </message>
     <message>
         <source>Printer Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia drukarki</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Object list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista obiektów</translation>
     </message>
     <message>
         <source>Calibrate media</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibruj nośnik</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
     <message>
         <source>Enter diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz tryb diagnostyczny</translation>
     </message>
     <message>
         <source>Exit diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz tryb diagnostyczny</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Działania</translation>
     </message>
     <message>
         <source>Not supported on Ethernet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwane przy połączeniu Ethernet.</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
@@ -1748,77 +1750,79 @@ folder</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp</translation>
     </message>
     <message>
         <source>Access
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło
+dostępu</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokalibracja</translation>
     </message>
     <message>
         <source>Auto calibration is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokalibracja nie powiodła się</translation>
     </message>
     <message>
         <source>Auto calibration is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokalibracja zakończona powodzeniem</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Cannot read RFID specification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać specyfikacji RFID.</translation>
     </message>
     <message>
         <source>Class1 GEN2</source>
-        <translation type="unfinished"></translation>
+        <translation>Class1 GEN2</translation>
     </message>
     <message>
         <source>ISO 18000-6C</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 18000-6C</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>EPC Data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane EPC :</translation>
     </message>
     <message>
         <source>EPC
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć
+EPC</translation>
     </message>
     <message>
         <source>Get RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia RFID: błąd odczytu</translation>
     </message>
     <message>
         <source>Get RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia RFID: odczytano</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wartość szesnastkową. (np. 12.34.AB.CD)</translation>
     </message>
     <message>
         <source>Insert to label</source>
@@ -1827,199 +1831,204 @@ Memory</source>
     <message>
         <source>Invalid transponder poistion.
 Setting range : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa pozycja transpondera.
+Zakres ustawień : </translation>
     </message>
     <message>
         <source>Invalid value!
 Please check StartBlockNumber and Number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość!
+Sprawdź numer bloku początkowego i liczbę bajtów.</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill</translation>
     </message>
     <message>
         <source>Kill
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło
+kill</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>Lock-Command PayLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane polecenia blokady</translation>
     </message>
     <message>
         <source>Lock-Command Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane polecenia blokady</translation>
     </message>
     <message>
         <source>Lock-Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie blokady</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>Number of Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba bajtów</translation>
     </message>
     <message>
         <source>Number of Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba etykiet</translation>
     </message>
     <message>
         <source>Number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba bajtów</translation>
     </message>
     <message>
         <source>Number of retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba powtórzeń</translation>
     </message>
     <message>
         <source>Output Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wyjścia</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Popup RFID Read Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno odczytu RFID</translation>
     </message>
     <message>
         <source>RFID Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja RFID</translation>
     </message>
     <message>
         <source>RFID Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt RFID</translation>
     </message>
     <message>
         <source>RFID Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis RFID</translation>
     </message>
     <message>
         <source>RFID Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło RFID</translation>
     </message>
     <message>
         <source>RFID Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpieczenia RFID</translation>
     </message>
     <message>
         <source>RFID Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezaktywacja RFID</translation>
     </message>
     <message>
         <source>Kill the tag (it answers no more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezaktywuj tag (nie będzie już odpowiadał).</translation>
     </message>
     <message>
         <source>Reading data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt danych nie powiódł się</translation>
     </message>
     <message>
         <source>Reading data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt danych zakończony powodzeniem</translation>
     </message>
     <message>
         <source>Reset Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj dane</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Set Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw dane</translation>
     </message>
     <message>
         <source>Set RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia RFID: błąd ustawiania</translation>
     </message>
     <message>
         <source>Set RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia RFID: ustawiono</translation>
     </message>
     <message>
         <source>Start Block Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer bloku początkowego</translation>
     </message>
     <message>
         <source>TID
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć
+TID</translation>
     </message>
     <message>
         <source>Tag Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ tagu</translation>
     </message>
     <message>
         <source>Transponder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja transpondera</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane użytkownika</translation>
     </message>
     <message>
         <source>User
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć
+użytkownika</translation>
     </message>
     <message>
         <source>Value of access is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość dostępu!</translation>
     </message>
     <message>
         <source>Value of kill is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość kill!</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Writing Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc zapisu</translation>
     </message>
     <message>
         <source>Writing data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis danych nie powiódł się</translation>
     </message>
     <message>
         <source>Writing is success</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zakończony powodzeniem</translation>
     </message>
     <message>
         <source>Writing lock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis polecenia blokady nie powiódł się</translation>
     </message>
     <message>
         <source>Writing unlock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis polecenia odblokowania nie powiódł się</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2399,7 +2408,7 @@ Memory</source>
     </message>
     <message>
         <source>Hardware version string can't be more than 4 characters.</source>
-        <translation>Wersja sprzętu: najwyżej 4 znaków.</translation>
+        <translation>Wersja sprzętu: najwyżej 4 znaki.</translation>
     </message>
     <message>
         <source>Serial number string can't be more than 16 characters.</source>
@@ -2607,570 +2616,573 @@ Memory</source>
     </message>
     <message>
         <source>TTS(Text To Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteza mowy (TTS)</translation>
     </message>
     <message>
         <source>Text to Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst do odczytania</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku</translation>
     </message>
     <message>
         <source>Faled to CoCreateInstance()</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić syntezy mowy.</translation>
     </message>
     <message>
         <source>Font Type Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór typu czcionki</translation>
     </message>
     <message>
         <source>Choose the kind of font to make from a TrueType font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rodzaj czcionki tworzonej z czcionki TrueType:</translation>
     </message>
     <message>
         <source>TTF to Bitmap Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter TTF na czcionkę bitmapową</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Open font dialogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz czcionkę</translation>
     </message>
     <message>
         <source>Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona kodowa</translation>
     </message>
     <message>
         <source>Kerning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp:</translation>
     </message>
     <message>
         <source>Space 
 Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość
+spacji:</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>strona</translation>
     </message>
     <message>
         <source>Customized Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar niestandardowy</translation>
     </message>
     <message>
         <source>Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt.</translation>
     </message>
     <message>
         <source>Save Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa zapisu:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka</translation>
     </message>
     <message>
         <source>Print saved font list</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj listę zapisanych czcionek</translation>
     </message>
     <message>
         <source>Edit test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj tekst testowy</translation>
     </message>
     <message>
         <source>Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa czcionki:</translation>
     </message>
     <message>
         <source>Print
 test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj
+tekst testowy</translation>
     </message>
     <message>
         <source>Print
 all character</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj
+wszystkie znaki</translation>
     </message>
     <message>
         <source>The largest font size at this resolution is %1 Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największy rozmiar czcionki przy tej rozdzielczości to %1 Pt.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>pkt</translation>
     </message>
     <message>
         <source>Horizontal Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta pozioma</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>piks.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Do prawej</translation>
     </message>
     <message>
         <source>Fit to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do szerokości</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester poleceń QMR(TAGO)</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie QMR(TAGO)</translation>
     </message>
     <message>
         <source>Printing Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduły drukowania</translation>
     </message>
     <message>
         <source>2Byte Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod 2-bajtowy</translation>
     </message>
     <message>
         <source>RFID Write and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis i odczyt RFID</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Multi Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij wielokrotnie</translation>
     </message>
     <message>
         <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość &amp;&amp; gęstość &amp;&amp; kierunek</translation>
     </message>
     <message>
         <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines &amp;&amp; szerokość &amp;&amp; długość</translation>
     </message>
     <message>
         <source>Line &amp;&amp; Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia &amp;&amp; ramka</translation>
     </message>
     <message>
         <source>1D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod kreskowy 1D</translation>
     </message>
     <message>
         <source>2D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod kreskowy 2D</translation>
     </message>
     <message>
         <source>Bitmap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst bitmapowy</translation>
     </message>
     <message>
         <source>Vector Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst wektorowy</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw znaków</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpieczenia</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Przelicz</translation>
     </message>
     <message>
         <source>1D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie kodu kreskowego 1D</translation>
     </message>
     <message>
         <source>2D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie kodu kreskowego 2D</translation>
     </message>
     <message>
         <source>Block Draw Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie linii i ramek</translation>
     </message>
     <message>
         <source>Bitmap Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie tekstu bitmapowego</translation>
     </message>
     <message>
         <source>Vector Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie tekstu wektorowego</translation>
     </message>
     <message>
         <source>Printing Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kopii</translation>
     </message>
     <message>
         <source>Character Set Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie zestawu znaków</translation>
     </message>
     <message>
         <source>Convert Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Przelicz jednostki</translation>
     </message>
     <message>
         <source>Find Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź czcionkę</translation>
     </message>
     <message>
         <source>X pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz. X</translation>
     </message>
     <message>
         <source>Y pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz. Y</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz. X</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz. Y</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod kreskowy</translation>
     </message>
     <message>
         <source>N-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąski pasek</translation>
     </message>
     <message>
         <source>W-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Szeroki pasek</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>HRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HRI</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Quiet-Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa ciszy</translation>
     </message>
     <message>
         <source>2D Barcode Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kodu 2D :</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek X</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek Y</translation>
     </message>
     <message>
         <source>End X</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec X</translation>
     </message>
     <message>
         <source>End Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec Y</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Max Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. wierszy</translation>
     </message>
     <message>
         <source>Max Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. kolumn</translation>
     </message>
     <message>
         <source>ECL</source>
-        <translation type="unfinished"></translation>
+        <translation>ECL</translation>
     </message>
     <message>
         <source>ECC</source>
-        <translation type="unfinished"></translation>
+        <translation>ECC</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresja</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt początkowy</translation>
     </message>
     <message>
         <source>Module W</source>
-        <translation type="unfinished"></translation>
+        <translation>Szer. modułu</translation>
     </message>
     <message>
         <source>Bar Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość paska</translation>
     </message>
     <message>
         <source>Bar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar paska</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcjonalne</translation>
     </message>
     <message>
         <source>H Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik H</translation>
     </message>
     <message>
         <source>V Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik V</translation>
     </message>
     <message>
         <source>Space_R</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp_R</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócenie</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Font Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp znaków</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównanie</translation>
     </message>
     <message>
         <source>Text Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek tekstu</translation>
     </message>
     <message>
         <source>International Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Międzynarodowy zestaw znaków</translation>
     </message>
     <message>
         <source>Under 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej 80H</translation>
     </message>
     <message>
         <source>Over 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej 80H</translation>
     </message>
     <message>
         <source>International</source>
-        <translation type="unfinished"></translation>
+        <translation>Międzynarodowy</translation>
     </message>
     <message>
         <source>All Code Table Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wszystkich tablic kodów</translation>
     </message>
     <message>
         <source>inch to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>cale na mm</translation>
     </message>
     <message>
         <source>inch to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>cale na punkty</translation>
     </message>
     <message>
         <source>dots to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>punkty na cale</translation>
     </message>
     <message>
         <source>dots to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>punkty na mm</translation>
     </message>
     <message>
         <source>mm to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>mm na cale</translation>
     </message>
     <message>
         <source>mm to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>mm na punkty</translation>
     </message>
     <message>
         <source>Resolution: %1 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość: %1 dpi</translation>
     </message>
     <message>
         <source>Font Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwarka czcionek</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość :</translation>
     </message>
     <message>
         <source>Most Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbardziej podobna</translation>
     </message>
     <message>
         <source>Similar &amp;&amp; Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Podobna &amp;&amp; zaokrąglona</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <source>Print for comparsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj do porównania</translation>
     </message>
     <message>
         <source>X Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik X</translation>
     </message>
     <message>
         <source>Y Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik Y</translation>
     </message>
     <message>
         <source>TTF to Vector Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter TTF na czcionkę wektorową</translation>
     </message>
     <message>
         <source>Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa czcionki</translation>
     </message>
     <message>
         <source>Storage Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionki w pamięci</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie</translation>
     </message>
     <message>
         <source>100% shows one printer dot as one screen pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>100% pokazuje jeden punkt drukarki jako jeden piksel ekranu</translation>
     </message>
     <message>
         <source>%1 x %2 dots at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 punktów przy %3 dpi</translation>
     </message>
     <message>
         <source>%1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie: %1</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych do druku</translation>
     </message>
     <message>
         <source>%1 commands not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezrozumiane polecenia: %1</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
 </context>
 </TS>
