@@ -21,7 +21,7 @@
     <message>
         <source>Port error! Check printer's port and retry to connect, please.</source>
         <comment>111</comment>
-        <translation>Portfehiba! Ellenőrizze a nyomtató portját, és csatlakozzon újra.</translation>
+        <translation>Porthiba! Ellenőrizze a nyomtató portját, és csatlakozzon újra.</translation>
     </message>
     <message>
         <source>Status Data Read Fail!</source>
@@ -101,22 +101,22 @@
     <message>
         <source>^cp Command</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cp parancs</translation>
     </message>
     <message>
         <source>^cu Command</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>^cu parancs</translation>
     </message>
     <message>
         <source>^ee Command</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>^ee parancs</translation>
     </message>
     <message>
         <source>CPS Command</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPS parancs</translation>
     </message>
     <message>
         <source>File download is completed.</source>
@@ -566,15 +566,15 @@ Kódtartomány :</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Port</source>
@@ -638,7 +638,7 @@ Kódtartomány :</translation>
     </message>
     <message>
         <source>RFID</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID</translation>
     </message>
     <message>
         <source>Configure Printer Setting</source>
@@ -694,709 +694,711 @@ Kódtartomány :</translation>
     </message>
     <message>
         <source>User Setting Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói beállítások</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Save Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil mentése…</translation>
     </message>
     <message>
         <source>Apply Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil alkalmazása…</translation>
     </message>
     <message>
         <source>Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil alkalmazása</translation>
     </message>
     <message>
         <source>The profile was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A profil mentése sikeres.</translation>
     </message>
     <message>
         <source>The profile was not saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>A profil mentése sikertelen:</translation>
     </message>
     <message>
         <source>The profile was not applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>A profil alkalmazása sikertelen:</translation>
     </message>
     <message>
         <source>The printer already holds the profile's settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtató már a profil beállításait használja.</translation>
     </message>
     <message>
         <source>Write these settings to the printer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Elküldi ezeket a beállításokat a nyomtatónak?</translation>
     </message>
     <message>
         <source>The profile was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>A profil alkalmazása sikeres.</translation>
     </message>
     <message>
         <source>The printer did not take these settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtató nem fogadta el ezeket a beállításokat:</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatoló</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális</translation>
     </message>
     <message>
         <source>Real-Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós idejű óra</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>MP3 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-letöltés</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emuláció</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéb</translation>
     </message>
     <message>
         <source>Print &amp;&amp; Page        </source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás &amp;&amp; oldal        </translation>
     </message>
     <message>
         <source>Hardware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardverinfó</translation>
     </message>
     <message>
         <source>Printer Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóinfó</translation>
     </message>
     <message>
         <source>Get From Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás a nyomtatóból</translation>
     </message>
     <message>
         <source>Set to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Küldés a nyomtatónak</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolás</translation>
     </message>
     <message>
         <source>Label Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Címkeparaméterek</translation>
     </message>
     <message>
         <source>Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebesség és feketedés</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Hordozó</translation>
     </message>
     <message>
         <source>Label Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Címkeszélesség</translation>
     </message>
     <message>
         <source>Label Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Címkemagasság</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tájolás:</translation>
     </message>
     <message>
         <source>Speed (inch/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebesség (hüvelyk/s):</translation>
     </message>
     <message>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feketedés:</translation>
     </message>
     <message>
         <source>Print Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási mód:</translation>
     </message>
     <message>
         <source>Media Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hordozótípus:</translation>
     </message>
     <message>
         <source>Tear off adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Letépési korrekció</translation>
     </message>
     <message>
         <source>Print Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási eltolás</translation>
     </message>
     <message>
         <source>UNIT:</source>
-        <translation type="unfinished"></translation>
+        <translation>EGYSÉG:</translation>
     </message>
     <message>
         <source>dots</source>
-        <translation type="unfinished"></translation>
+        <translation>pont</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>hüvelyk</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fentről lefelé</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentről felfelé</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hőtranszfer</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt termál</translation>
     </message>
     <message>
         <source>Web Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Résérzékelés</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamatos</translation>
     </message>
     <message>
         <source>Mark Sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelérzékelés</translation>
     </message>
     <message>
         <source>Media Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hordozókezelés</translation>
     </message>
     <message>
         <source>Media feed options</source>
-        <translation type="unfinished"></translation>
+        <translation>Továbbítási beállítások</translation>
     </message>
     <message>
         <source>Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszahúzás</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tükörkép</translation>
     </message>
     <message>
         <source>Tear Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Letépés</translation>
     </message>
     <message>
         <source>Cutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vágó</translation>
     </message>
     <message>
         <source>Peel Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Leválasztás</translation>
     </message>
     <message>
         <source>Feed to Next Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Továbbítás a következő címkéig</translation>
     </message>
     <message>
         <source>Calibrate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Hordozó kalibrálása</translation>
     </message>
     <message>
         <source>Set Label Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Címkehossz beállítása</translation>
     </message>
     <message>
         <source>No feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs továbbítás</translation>
     </message>
     <message>
         <source>No Backfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs visszahúzás</translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapbeállítások</translation>
     </message>
     <message>
         <source>Before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás előtt</translation>
     </message>
     <message>
         <source>After printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás után</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden</translation>
     </message>
     <message>
         <source>label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>címke után</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kikapcsolás</translation>
     </message>
     <message>
         <source>Power Off Time(1~90min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kikapcsolási idő (1~90 perc)</translation>
     </message>
     <message>
         <source>Power Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiatakarékosság</translation>
     </message>
     <message>
         <source>Power Save Time(10~255sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiatakarékos idő (10~255 mp)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Letiltás</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy egész számot %1 és %2 között.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy számot %1 és %2 között.</translation>
     </message>
     <message>
         <source>KVX/POS (Receipt);TAGO (Label)</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX/POS (nyugta);TAGO (címke)</translation>
     </message>
     <message>
         <source>If you change the emulation to KVX/POS, you can no longer change the printer's settings with this utility.
 Would you like to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha KVX/POS emulációra vált, a nyomtató beállításai ezzel a programmal többé nem módosíthatók.
+Biztosan vált?</translation>
     </message>
     <message>
         <source>Success to change emulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az emuláció váltása sikeres.</translation>
     </message>
     <message>
         <source>After the printer reboot, you can change printer's settings with Tessaly POS Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtató újraindítása után a beállításai a Tessaly POS Tool programmal módosíthatók.</translation>
     </message>
     <message>
         <source>Default CodePage  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett kódlap  :</translation>
     </message>
     <message>
         <source>Default International Character Set(ICS) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett nemzetközi karakterkészlet (ICS) :</translation>
     </message>
     <message>
         <source>Lock :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolás :</translation>
     </message>
     <message>
         <source>Model Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnév :</translation>
     </message>
     <message>
         <source>Model Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltípus :</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-verzió :</translation>
     </message>
     <message>
         <source>TPH Temperature :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejhőmérséklet :</translation>
     </message>
     <message>
         <source>Motor Feeding History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Motortovábbítási előzmények :</translation>
     </message>
     <message>
         <source>Permanent Motor History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Állandó motorelőzmények :</translation>
     </message>
     <message>
         <source>TPH Energizing History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejhasználati előzmények :</translation>
     </message>
     <message>
         <source>Permanent TPH History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Állandó fejelőzmények :</translation>
     </message>
     <message>
         <source>Auto-Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vágási előzmények :</translation>
     </message>
     <message>
         <source>Permanent Cutter History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Állandó vágóelőzmények :</translation>
     </message>
     <message>
         <source>Emulation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Emuláció :</translation>
     </message>
     <message>
         <source>Init Motor Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorstatisztika törlése</translation>
     </message>
     <message>
         <source>Init TPH Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejstatisztika törlése</translation>
     </message>
     <message>
         <source>Init Cutter Stat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vágóstatisztika törlése</translation>
     </message>
     <message>
         <source>USB Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-sorozatszám</translation>
     </message>
     <message>
         <source>SET</source>
-        <translation type="unfinished"></translation>
+        <translation>BEÁLLÍTÁS</translation>
     </message>
     <message>
         <source>BAS File Download(*.BAS, *.bas)</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-fájl letöltése (*.BAS, *.bas)</translation>
     </message>
     <message>
         <source>BAS File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-fájlinformáció</translation>
     </message>
     <message>
         <source>BAS Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS törlése</translation>
     </message>
     <message>
         <source>ZB Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB futtatása</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév: </translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlméret: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>0 Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bájt</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bájt</translation>
     </message>
     <message>
         <source>BAS Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-név :</translation>
     </message>
     <message>
         <source>BAS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-név</translation>
     </message>
     <message>
         <source>Download to &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés ide &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS Information Print</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-információ nyomtatása</translation>
     </message>
     <message>
         <source>Get BAS Information from &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-információ olvasása innen &gt;&gt;</translation>
     </message>
     <message>
         <source>BAS File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-fájlnév :</translation>
     </message>
     <message>
         <source>Delete BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS törlése</translation>
     </message>
     <message>
         <source>Delete All BAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes BAS törlése</translation>
     </message>
     <message>
         <source>Storage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tároló :</translation>
     </message>
     <message>
         <source>ZB Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB indítása</translation>
     </message>
     <message>
         <source>ZB END</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB VÉGE</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>BEZÁRÁS</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlok egyesítése</translation>
     </message>
     <message>
         <source>File Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlegyesítés</translation>
     </message>
     <message>
         <source>Select
 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa
+kiválasztása</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesítés</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Communication Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs ablak</translation>
     </message>
     <message>
         <source>Send command data</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancsadatok küldése</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés fájlba</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok törlése</translation>
     </message>
     <message>
         <source>Copy (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivágás (Ctrl+X)</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beillesztés (Ctrl+V)</translation>
     </message>
     <message>
         <source>Replace (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere (Ctrl+H)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Küldés</translation>
     </message>
     <message>
         <source>Data received from the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtatótól érkezett adatok</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Print Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódok nyomtatása</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresett szöveg:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere erre:</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Következő</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes cseréje</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>2 Byte Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bájtos kódlap</translation>
     </message>
     <message>
         <source>Code Table :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódtábla :</translation>
     </message>
     <message>
         <source>Start Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdőblokk :</translation>
     </message>
     <message>
         <source>End Block :</source>
-        <translation type="unfinished"></translation>
+        <translation>Záróblokk :</translation>
     </message>
     <message>
         <source>Block Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokktartomány :</translation>
     </message>
     <message>
         <source>Print all block character code</source>
-        <translation type="unfinished"></translation>
+        <translation>Az összes blokk karakterkódjainak nyomtatása</translation>
     </message>
     <message>
         <source>Bitmap Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap betűtípus</translation>
     </message>
     <message>
         <source>Vector Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektoros betűtípus</translation>
     </message>
     <message>
         <source>Bitmap Font Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap betűtípus neve: </translation>
     </message>
     <message>
         <source>Vector Font Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektoros betűtípus szélessége :</translation>
     </message>
     <message>
         <source>Vector Font Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektoros betűtípus magassága :</translation>
     </message>
     <message>
         <source>Print Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterek nyomtatása</translation>
     </message>
     <message>
         <source>KS5601</source>
-        <translation type="unfinished"></translation>
+        <translation>KS5601</translation>
     </message>
     <message>
         <source>GB2312</source>
-        <translation type="unfinished"></translation>
+        <translation>GB2312</translation>
     </message>
     <message>
         <source>BIG5</source>
-        <translation type="unfinished"></translation>
+        <translation>BIG5</translation>
     </message>
     <message>
         <source>JIS</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS</translation>
     </message>
     <message>
         <source>A1 to F7</source>
-        <translation type="unfinished"></translation>
+        <translation>A1-től F7-ig</translation>
     </message>
     <message>
         <source>A1 to E8</source>
-        <translation type="unfinished"></translation>
+        <translation>A1-től E8-ig</translation>
     </message>
     <message>
         <source>81 to EE, FA to FC</source>
-        <translation type="unfinished"></translation>
+        <translation>81-től EE-ig, FA-tól FC-ig</translation>
     </message>
     <message>
         <source>Check Sensing Value</source>
@@ -1452,75 +1454,75 @@ folder</source>
     </message>
     <message>
         <source>Serial Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Soros kommunikáció beállítása</translation>
     </message>
     <message>
         <source>Baudrate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Átviteli sebesség :</translation>
     </message>
     <message>
         <source>Data Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adathossz :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritás :</translation>
     </message>
     <message>
         <source>Stop Bit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbit :</translation>
     </message>
     <message>
         <source>Protocol mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollmód :</translation>
     </message>
     <message>
         <source>Bluetooth Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-beállítás</translation>
     </message>
     <message>
         <source>USB Dongle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-adapter típusa</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1. mód</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. mód</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3. mód</translation>
     </message>
     <message>
         <source>Mac Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-cím :</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköznév :</translation>
     </message>
     <message>
         <source>Encryption :</source>
-        <translation type="unfinished"></translation>
+        <translation>Titkosítás :</translation>
     </message>
     <message>
         <source>Connection Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolati mód :</translation>
     </message>
     <message>
         <source>Role Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerep :</translation>
     </message>
     <message>
         <source>Pairing Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Párosítási mód :</translation>
     </message>
     <message>
         <source>PIN Code :</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-kód :</translation>
     </message>
     <message>
         <source>Default Setting</source>
@@ -1528,15 +1530,15 @@ folder</source>
     </message>
     <message>
         <source>Set Real Time Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós idejű óra beállítása</translation>
     </message>
     <message>
         <source>Set Real Time Clock To Computers Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós idejű óra beállítása a számítógép órájára</translation>
     </message>
     <message>
         <source>Set Real Time Clock To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós idejű óra beállítása erre:</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1544,111 +1546,111 @@ folder</source>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaphelyzetbe állítás</translation>
     </message>
     <message>
         <source>File Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl elérési útja :</translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév :</translation>
     </message>
     <message>
         <source>File Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlméret :</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória :</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS</translation>
     </message>
     <message>
         <source>TTS(Text to Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS (szövegfelolvasás)</translation>
     </message>
     <message>
         <source>Fail to get last file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az utolsó fájl elérési útja nem érhető el.</translation>
     </message>
     <message>
         <source>Print sample labels and choose print Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Mintacímkék nyomtatása, majd a sebesség és a feketedés kiválasztása</translation>
     </message>
     <message>
         <source>Manually select Speed and Darkness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebesség és feketedés kézi kiválasztása</translation>
     </message>
     <message>
         <source>Save settings to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások mentése fájlba</translation>
     </message>
     <message>
         <source>Print Sample label(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mintacímke nyomtatása</translation>
     </message>
     <message>
         <source>Number of labels to print :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatandó címkék száma :</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebesség :</translation>
     </message>
     <message>
         <source>Darkness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Feketedés :</translation>
     </message>
     <message>
         <source>Label Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Címkeazonosító</translation>
     </message>
     <message>
         <source>%1 inch/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hüvelyk/s</translation>
     </message>
     <message>
         <source>Printer Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóeszközök</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráció</translation>
     </message>
     <message>
         <source>Object list</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektumlista</translation>
     </message>
     <message>
         <source>Calibrate media</source>
-        <translation type="unfinished"></translation>
+        <translation>Hordozó kalibrálása</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyári visszaállítás</translation>
     </message>
     <message>
         <source>Enter diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosztikai mód indítása</translation>
     </message>
     <message>
         <source>Exit diagnostics mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés a diagnosztikai módból</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Művelet</translation>
     </message>
     <message>
         <source>Not supported on Ethernet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-kapcsolaton nem támogatott.</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
@@ -1748,77 +1750,79 @@ folder</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférés</translation>
     </message>
     <message>
         <source>Access
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférési
+jelszó</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus kalibráció</translation>
     </message>
     <message>
         <source>Auto calibration is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az automatikus kalibráció sikertelen</translation>
     </message>
     <message>
         <source>Auto calibration is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Az automatikus kalibráció sikeres</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>Cannot read RFID specification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az RFID-specifikáció nem olvasható.</translation>
     </message>
     <message>
         <source>Class1 GEN2</source>
-        <translation type="unfinished"></translation>
+        <translation>Class1 GEN2</translation>
     </message>
     <message>
         <source>ISO 18000-6C</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 18000-6C</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adat</translation>
     </message>
     <message>
         <source>EPC Data :</source>
-        <translation type="unfinished"></translation>
+        <translation>EPC-adat :</translation>
     </message>
     <message>
         <source>EPC
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>EPC-
+memória</translation>
     </message>
     <message>
         <source>Get RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-beállítás: olvasás sikertelen</translation>
     </message>
     <message>
         <source>Get RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-beállítás: beolvasva</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Input hexadecimal value. (ex: 12.34.AB.CD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg hexadecimális értéket. (pl.: 12.34.AB.CD)</translation>
     </message>
     <message>
         <source>Insert to label</source>
@@ -1827,199 +1831,204 @@ Memory</source>
     <message>
         <source>Invalid transponder poistion.
 Setting range : </source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen transzponderpozíció.
+Beállítási tartomány : </translation>
     </message>
     <message>
         <source>Invalid value!
 Please check StartBlockNumber and Number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen érték!
+Ellenőrizze a kezdőblokk számát és a bájtok számát.</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Megsemmisítés</translation>
     </message>
     <message>
         <source>Kill
 Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Megsemmisítési
+jelszó</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke</translation>
     </message>
     <message>
         <source>Lock-Command PayLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolóparancs adattartalma</translation>
     </message>
     <message>
         <source>Lock-Command Payload</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolóparancs adattartalma</translation>
     </message>
     <message>
         <source>Lock-Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolóparancs</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maszk</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fém</translation>
     </message>
     <message>
         <source>Number of Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Bájtok száma</translation>
     </message>
     <message>
         <source>Number of Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címkék száma</translation>
     </message>
     <message>
         <source>Number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bájtok száma</translation>
     </message>
     <message>
         <source>Number of retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Újrapróbálkozások száma</translation>
     </message>
     <message>
         <source>Output Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimenet típusa</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Popup RFID Read Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-olvasó ablak megnyitása</translation>
     </message>
     <message>
         <source>RFID Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-konfiguráció</translation>
     </message>
     <message>
         <source>RFID Read</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID olvasása</translation>
     </message>
     <message>
         <source>RFID Write</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID írása</translation>
     </message>
     <message>
         <source>RFID Password</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-jelszó</translation>
     </message>
     <message>
         <source>RFID Security</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-biztonság</translation>
     </message>
     <message>
         <source>RFID Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-megsemmisítés</translation>
     </message>
     <message>
         <source>Kill the tag (it answers no more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Az RFID-címke megsemmisítése (többé nem válaszol).</translation>
     </message>
     <message>
         <source>Reading data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok olvasása sikertelen</translation>
     </message>
     <message>
         <source>Reading data is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok olvasása sikeres</translation>
     </message>
     <message>
         <source>Reset Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok visszaállítása</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Set Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok beállítása</translation>
     </message>
     <message>
         <source>Set RFID setting is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-beállítás: beállítás sikertelen</translation>
     </message>
     <message>
         <source>Set RFID setting is successful</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-beállítás: beállítva</translation>
     </message>
     <message>
         <source>Start Block Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdőblokk száma</translation>
     </message>
     <message>
         <source>TID
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>TID-
+memória</translation>
     </message>
     <message>
         <source>Tag Type</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-címke típusa</translation>
     </message>
     <message>
         <source>Transponder Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Transzponder pozíciója</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feloldás</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feloldás</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói adatok</translation>
     </message>
     <message>
         <source>User
 Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói
+memória</translation>
     </message>
     <message>
         <source>Value of access is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>A hozzáférési érték érvénytelen!</translation>
     </message>
     <message>
         <source>Value of kill is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>A megsemmisítési érték érvénytelen!</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Írás</translation>
     </message>
     <message>
         <source>Writing Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Írási teljesítmény</translation>
     </message>
     <message>
         <source>Writing data is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok írása sikertelen</translation>
     </message>
     <message>
         <source>Writing is success</source>
-        <translation type="unfinished"></translation>
+        <translation>Az írás sikeres</translation>
     </message>
     <message>
         <source>Writing lock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolóparancs írása sikertelen</translation>
     </message>
     <message>
         <source>Writing unlock-command is failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Feloldóparancs írása sikertelen</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2607,570 +2616,573 @@ Memory</source>
     </message>
     <message>
         <source>TTS(Text To Speech)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTS (szövegfelolvasás)</translation>
     </message>
     <message>
         <source>Text to Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Felolvasandó szöveg</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejátszás</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés fájlba</translation>
     </message>
     <message>
         <source>Faled to CoCreateInstance()</source>
-        <translation type="unfinished"></translation>
+        <translation>A szövegfelolvasó nem indítható el.</translation>
     </message>
     <message>
         <source>Font Type Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus fajtája</translation>
     </message>
     <message>
         <source>Choose the kind of font to make from a TrueType font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki, milyen betűtípus készüljön a TrueType betűtípusból:</translation>
     </message>
     <message>
         <source>TTF to Bitmap Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF-átalakító (bitmap betűtípus)</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus</translation>
     </message>
     <message>
         <source>Open font dialogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus kiválasztása</translation>
     </message>
     <message>
         <source>Codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódlap</translation>
     </message>
     <message>
         <source>Kerning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alávágás:</translation>
     </message>
     <message>
         <source>Space 
 Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szóköz 
+szélessége:</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>oldal</translation>
     </message>
     <message>
         <source>Customized Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni méret</translation>
     </message>
     <message>
         <source>Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt.</translation>
     </message>
     <message>
         <source>Save Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentési név:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtató</translation>
     </message>
     <message>
         <source>Print saved font list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentett betűtípusok listájának nyomtatása</translation>
     </message>
     <message>
         <source>Edit test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesztszöveg szerkesztése</translation>
     </message>
     <message>
         <source>Font Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus neve:</translation>
     </message>
     <message>
         <source>Print
 test string</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesztszöveg
+nyomtatása</translation>
     </message>
     <message>
         <source>Print
 all character</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes karakter
+nyomtatása</translation>
     </message>
     <message>
         <source>The largest font size at this resolution is %1 Pt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a felbontáson a legnagyobb betűméret %1 Pt.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Méret</translation>
     </message>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>pont</translation>
     </message>
     <message>
         <source>Horizontal Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vízszintes igazítás</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>képpont</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bal</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobb</translation>
     </message>
     <message>
         <source>Fit to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szélességhez igazítás</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>QMR(TAGO) parancstesztelő</translation>
     </message>
     <message>
         <source>QMR(TAGO) Command</source>
-        <translation type="unfinished"></translation>
+        <translation>QMR(TAGO) parancs</translation>
     </message>
     <message>
         <source>Printing Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási modul</translation>
     </message>
     <message>
         <source>2Byte Code</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bájtos kód</translation>
     </message>
     <message>
         <source>RFID Write and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID írása és olvasása</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivágás</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Beillesztés</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürítés</translation>
     </message>
     <message>
         <source>Multi Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Többszörös küldés</translation>
     </message>
     <message>
         <source>Speed &amp;&amp; Density &amp;&amp; Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebesség &amp;&amp; feketedés &amp;&amp; irány</translation>
     </message>
     <message>
         <source>Margin &amp;&amp; Width &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Margó &amp;&amp; szélesség &amp;&amp; hossz</translation>
     </message>
     <message>
         <source>Line &amp;&amp; Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonal &amp;&amp; keret</translation>
     </message>
     <message>
         <source>1D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>1D vonalkód</translation>
     </message>
     <message>
         <source>2D Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>2D vonalkód</translation>
     </message>
     <message>
         <source>Bitmap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap szöveg</translation>
     </message>
     <message>
         <source>Vector Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektoros szöveg</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Példányszám</translation>
     </message>
     <message>
         <source>Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterkészlet</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztonság</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Átváltás</translation>
     </message>
     <message>
         <source>1D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>1D vonalkód parancs</translation>
     </message>
     <message>
         <source>2D Barcode Command</source>
-        <translation type="unfinished"></translation>
+        <translation>2D vonalkód parancs</translation>
     </message>
     <message>
         <source>Block Draw Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonal- és keretrajzoló parancs</translation>
     </message>
     <message>
         <source>Bitmap Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap szöveg parancs</translation>
     </message>
     <message>
         <source>Vector Text Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektoros szöveg parancs</translation>
     </message>
     <message>
         <source>Printing Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási példányszám</translation>
     </message>
     <message>
         <source>Character Set Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterkészlet parancs</translation>
     </message>
     <message>
         <source>Convert Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység-átváltás</translation>
     </message>
     <message>
         <source>Find Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus keresése</translation>
     </message>
     <message>
         <source>X pos</source>
-        <translation type="unfinished"></translation>
+        <translation>X poz.</translation>
     </message>
     <message>
         <source>Y pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Y poz.</translation>
     </message>
     <message>
         <source>X Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>X poz.</translation>
     </message>
     <message>
         <source>Y Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Y poz.</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalkód</translation>
     </message>
     <message>
         <source>N-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskeny vonal sz.</translation>
     </message>
     <message>
         <source>W-Bar W</source>
-        <translation type="unfinished"></translation>
+        <translation>Széles vonal sz.</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Magasság</translation>
     </message>
     <message>
         <source>HRI</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasható szöveg</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>Quiet-Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Csendes zóna</translation>
     </message>
     <message>
         <source>2D Barcode Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>2D vonalkód típusa :</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő X</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő Y</translation>
     </message>
     <message>
         <source>End X</source>
-        <translation type="unfinished"></translation>
+        <translation>Záró X</translation>
     </message>
     <message>
         <source>End Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Záró Y</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mód</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Max Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. sor</translation>
     </message>
     <message>
         <source>Max Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. oszlop</translation>
     </message>
     <message>
         <source>ECL</source>
-        <translation type="unfinished"></translation>
+        <translation>ECL</translation>
     </message>
     <message>
         <source>ECC</source>
-        <translation type="unfinished"></translation>
+        <translation>ECC</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tömörítés</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdőpont</translation>
     </message>
     <message>
         <source>Module W</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulszélesség</translation>
     </message>
     <message>
         <source>Bar Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalmagasság</translation>
     </message>
     <message>
         <source>Bar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalméret</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcionális</translation>
     </message>
     <message>
         <source>H Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vízsz. szorzó</translation>
     </message>
     <message>
         <source>V Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Függ. szorzó</translation>
     </message>
     <message>
         <source>Space_R</source>
-        <translation type="unfinished"></translation>
+        <translation>Térköz_J</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverz</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Félkövér</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szélesség</translation>
     </message>
     <message>
         <source>Font Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűköz</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dőlt</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Igazítás</translation>
     </message>
     <message>
         <source>Text Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegirány</translation>
     </message>
     <message>
         <source>International Character Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemzetközi karakterkészlet</translation>
     </message>
     <message>
         <source>Under 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>80H alatt</translation>
     </message>
     <message>
         <source>Over 80H</source>
-        <translation type="unfinished"></translation>
+        <translation>80H felett</translation>
     </message>
     <message>
         <source>International</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemzetközi</translation>
     </message>
     <message>
         <source>All Code Table Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes kódtábla tesztje</translation>
     </message>
     <message>
         <source>inch to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>hüvelyk → mm</translation>
     </message>
     <message>
         <source>inch to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>hüvelyk → pont</translation>
     </message>
     <message>
         <source>dots to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pont → hüvelyk</translation>
     </message>
     <message>
         <source>dots to mm</source>
-        <translation type="unfinished"></translation>
+        <translation>pont → mm</translation>
     </message>
     <message>
         <source>mm to inch</source>
-        <translation type="unfinished"></translation>
+        <translation>mm → hüvelyk</translation>
     </message>
     <message>
         <source>mm to dots</source>
-        <translation type="unfinished"></translation>
+        <translation>mm → pont</translation>
     </message>
     <message>
         <source>Resolution: %1 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Felbontás: %1 dpi</translation>
     </message>
     <message>
         <source>Font Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus-kereső</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Magasság :</translation>
     </message>
     <message>
         <source>Most Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Leginkább hasonló</translation>
     </message>
     <message>
         <source>Similar &amp;&amp; Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasonló &amp;&amp; kerek</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Print for comparsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás összehasonlításhoz</translation>
     </message>
     <message>
         <source>X Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>X szorzó</translation>
     </message>
     <message>
         <source>Y Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Y szorzó</translation>
     </message>
     <message>
         <source>TTF to Vector Font Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>TTF-átalakító (vektoros betűtípus)</translation>
     </message>
     <message>
         <source>Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus neve</translation>
     </message>
     <message>
         <source>Storage Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárolt betűtípusok</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Illesztés</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tényleges méret</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>100% shows one printer dot as one screen pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>100%-nál egy nyomtatópont egy képernyő-képpont</translation>
     </message>
     <message>
         <source>%1 x %2 dots at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pont, %3 dpi</translation>
     </message>
     <message>
         <source>%1 copies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 példány</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs mit nyomtatni</translation>
     </message>
     <message>
         <source>%1 commands not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parancs nem értelmezhető</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Előnézet</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
 </context>
 </TS>
