@@ -85,6 +85,8 @@ CCheckPrinterStatusTabDlg::CCheckPrinterStatusTabDlg(QWidget* parent) : QDialog(
     setWindowTitle(UiText("Check Printer Status"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("statusTabs"));
+    // Every tab stays in sight: the window widens with translated captions instead of scrolling them.
+    m_tabs->setUsesScrollButtons(false);
     const StatusCommand commands[] = {StatusCommand::Cp, StatusCommand::Cu, StatusCommand::Ee,
                                       StatusCommand::Cps};
     int caption = 233;

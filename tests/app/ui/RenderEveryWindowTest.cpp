@@ -3,7 +3,14 @@
 // registered tool window with each of its tabs. No caption may be clipped in either language; with
 // MARLINQ_RENDER_DIR set (scripts/render-windows.sh) each picture is kept in <dir>/de and <dir>/ja.
 #include "RenderFixture.h"
+#include "app/ui/FindReplaceDlg.h"
 #include "app/ui/ToolRegistry.h"
+#include "content/GlyphRenderer.h"
+#include "content/ui/FontEditCharDlg.h"
+#include "content/ui/TestStringEditorDlg.h"
+#include "content/ui/TtfBmpConverterDlg.h"
+#include "settings/TagoLabelDialogs.h"
+#include "settings/ui/TagoLabelDialogs.h"
 
 #include <QDialog>
 
@@ -33,20 +40,24 @@ protected:
     }
 
     void RenderTool(const QString& tool) {
-        SCOPED_TRACE(tool.toStdString());
         std::unique_ptr<QDialog> dialog = marlinq::ui::ToolRegistry::Instance().Create(tool, window.get());
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog, nullptr) << tool.toStdString();
+        Render(dialog.get(), tool);
+    }
+
+    void Render(QDialog* dialog, const QString& tool) {
+        SCOPED_TRACE(tool.toStdString());
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        QTabWidget* tabs = OuterTabs(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QTabWidget* tabs = OuterTabs(dialog);
         const int pages = tabs ? tabs->count() : 1;
         for (int i = 0; i < pages; ++i) {
             if (tabs)
                 tabs->setCurrentIndex(i);
             QTest::qWait(10);
             const QString what = pages > 1 ? tool + QLatin1Char('-') + QString::number(i) : tool;
-            ExpectNothingClipped(dialog.get(), what.toUtf8().constData());
-            Save(dialog.get(), Name(what));
+            ExpectNothingClipped(dialog, what.toUtf8().constData());
+            Save(dialog, Name(what));
         }
         dialog->close();
     }
@@ -68,6 +79,25 @@ TEST_P(RenderEveryWindow, NothingIsClippedInAnyWindow) {
         if (tool != QLatin1String("CUserSettingDialog"))
             RenderTool(tool);
     }
+    // The windows the tools open for a part of their work.
+    // Find/Replace deletes itself when closed.
+    Render(new CFindReplaceDlg(window.get()), QStringLiteral("CFindReplaceDlg"));
+    marlinq::TagoPrintingSetting printing;
+    CPrintingSetting printingDialog(printing, window.get());
+    Render(&printingDialog, QStringLiteral("CPrintingSetting"));
+    marlinq::TagoLabelSetting label;
+    CLabelSetting labelDialog(label, window.get());
+    Render(&labelDialog, QStringLiteral("CLabelSetting"));
+    CTestStringEditorDlg testString(QStringLiteral("ABC abc 123"), window.get());
+    Render(&testString, QStringLiteral("CTestStringEditorDlg"));
+    CTTFBmpConverterDlg converter(window.get());
+    marlinq::BitmapFontChoice face;
+    face.family = "DejaVu Sans";
+    face.points = 12;
+    ASSERT_EQ(converter.TakeFont(face), 0);
+    ASSERT_TRUE(converter.WaitForBuild(20000));
+    CFontEditCharDlg editChar(converter.Builder().Engine(), {U'A'}, window.get());
+    Render(&editChar, QStringLiteral("CFontEditCharDlg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, RenderEveryWindow,

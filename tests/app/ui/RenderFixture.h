@@ -20,10 +20,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -80,21 +82,35 @@ protected:
         ASSERT_TRUE(window->IsConnected());
     }
 
-    // Captions and buttons narrower than their text are clipped.
+    // Captions and buttons narrower than their text are clipped, and a tab bar that scrolls hides tabs.
     static void ExpectNothingClipped(QWidget* root, const char* what) {
         for (QWidget* w : root->findChildren<QWidget*>()) {
             if (!w->isVisible())
                 continue;
-            auto* label = qobject_cast<QLabel*>(w);
-            if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty()) {
+            if (auto* bar = qobject_cast<QTabBar*>(w)) {
+                int tabs = 0;
+                for (int i = 0; i < bar->count(); ++i)
+                    tabs += bar->tabRect(i).width();
+                EXPECT_LE(tabs, bar->width()) << what << ": the tabs do not fit, the bar scrolls";
+            } else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty()) {
                 EXPECT_GE(w->width(), w->minimumSizeHint().width())
                     << what << ": group box " << group->title().toStdString();
-            }
-            if ((label && !label->wordWrap() && !label->text().isEmpty()) ||
-                qobject_cast<QAbstractButton*>(w)) {
+            } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+                // The style's minimum button width is no clipping; the text's own width is.
+                int widest = 0;
+                for (const QString& line :
+                     QString(push->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+                    widest = std::max(widest, push->fontMetrics().horizontalAdvance(line));
+                const int needed = widest + (push->icon().isNull() ? 0 : push->iconSize().width() + 4) + 6;
+                EXPECT_GE(w->width(), needed) << what << ": button " << push->text().toStdString();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                       button && !button->text().isEmpty()) {
                 EXPECT_GE(w->width(), w->minimumSizeHint().width())
-                    << what << ": " << w->metaObject()->className() << " "
-                    << (label ? label->text() : qobject_cast<QAbstractButton*>(w)->text()).toStdString();
+                    << what << ": " << w->metaObject()->className() << " " << button->text().toStdString();
+            } else if (auto* label = qobject_cast<QLabel*>(w);
+                       label && !label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                    << what << ": label " << label->text().toStdString();
             }
         }
     }
