@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #ifdef MARLINQ_HAVE_SIM
 #include "sim/Printer.h"
@@ -31,9 +33,34 @@ public:
     void SetWaitCursor(bool) override {}
 };
 
+bool HasOption(int argc, char** argv, std::initializer_list<std::string_view> names) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        for (std::string_view name : names)
+            if (arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '='))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Without a display Qt would abort while starting. The help and a screenshot need none, so they
+    // are drawn off screen; opening the window is refused with a reason.
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay) {
+        if (!HasOption(argc, argv, {"--help", "-h", "-?", "--help-all", "--screenshot", "-screenshot"})) {
+            std::fprintf(stderr,
+                         "marlinq: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
+                         "set). Without one, marlinq --screenshot FILE draws the window into a picture "
+                         "and marlinq-cli does the printer work.\n");
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marlinq"));
     // No display name: Qt would append it to every window caption, and the main window's caption
