@@ -148,6 +148,7 @@ TEST_F(CommunicationWindowTest, RendersForReview) {
     Child<QPushButton>(dialog.get(), "read")->click();
     const QByteArray chosen = qgetenv("MARLINQ_RENDER_DIR");
     const QString dir = chosen.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(chosen);
+    QDir().mkpath(dir);
     QTest::qWait(50);
     EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("communication.png"))));
 }

@@ -65,12 +65,19 @@ protected:
 
 TEST_P(RenderEveryWindow, NothingIsClippedInAnyWindow) {
     UsePack(GetParam().pack);
-    for (int family : {1, 101}) {
-        ConnectTo(family);
-        const QString generation = family == 1 ? QStringLiteral("tago") : QStringLiteral("qx");
+    // A printer of each generation; of the newer one, the default model (with its clock) and the
+    // model with sound clips, emulation and power pages.
+    const struct {
+        int family;
+        const char* model;
+        const char* name;
+    } printers[] = {{1, nullptr, "tago"}, {101, nullptr, "qx"}, {101, "KR-M710_LABEL", "qx-mp3"}};
+    for (const auto& p : printers) {
+        ConnectTo(p.family, p.model);
+        const QString name = QString::fromLatin1(p.name);
         ExpectNothingClipped(window.get(), "main window");
-        Save(window.get(), Name(QStringLiteral("main-window-") + generation));
-        RenderSettings(QString::fromLatin1(GetParam().folder) + QStringLiteral("/settings-") + generation +
+        Save(window.get(), Name(QStringLiteral("main-window-") + name));
+        RenderSettings(QString::fromLatin1(GetParam().folder) + QStringLiteral("/settings-") + name +
                            QLatin1Char('-'),
                        760, 560);
     }

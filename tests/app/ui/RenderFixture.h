@@ -59,11 +59,13 @@ protected:
         QCoreApplication::installTranslator(pack.get());
     }
 
-    void ConnectTo(int family) {
+    void ConnectTo(int family, const char* model = nullptr) {
         window.reset();
         backend.reset();
         sim::PrinterOptions options;
         options.state = sim::DefaultState(family);
+        if (model)
+            options.state.model = model;
         printer = std::make_unique<sim::Printer>(options);
         std::string error;
         ASSERT_TRUE(printer->Start(&error)) << error;

@@ -13,8 +13,8 @@ namespace {
 
 const QString kBuiltPacks = QStringLiteral(MARLINQ_BINARY_DIR "/app/ui/MultiLang");
 
-// Texts that read the same in every language: command names, numbers, code-page names.
-const std::set<int> kLanguageNeutral{233, 234, 235, 236, 264, 267, 282, 301, 306, 341, 345};
+// Texts that read the same in every language: rates, counts, angles, a protocol, code-page names.
+const std::set<int> kLanguageNeutral{264, 267, 282, 301, 306, 341, 345};
 
 TEST(LanguagePacks, EveryPackTranslatesTheNumberedTextsAndKeepsTheirShape) {
     for (int i = 0; i < marlinq::shell::kLanguageCount; ++i) {
