@@ -277,9 +277,16 @@ TEST_F(TagoCmdTesterTest, RendersWithoutClippedCaptionsInEnglishAndGerman) {
         if (translated)
             QCoreApplication::installTranslator(&german);
         auto tester = Open();
-        tester->CommandBox()->setPlainText(QStringLiteral("SS3\nSD20\nT10,10,0,3,1,1,N,'Marlinq'\nP1"));
+        tester->CommandBox()->setPlainText(
+            QStringLiteral("SS3\nSD20\nSW812\nSL660,24,G\nBD20,20,790,640,B,6\n"
+                           "T40,50,5,2,2,0,0,N,N,'Marlinq'\n"
+                           "V40,180,U,60,60,1,N,N,N,0,L,0,'Thermal labels'\n"
+                           "B140,300,1,2,7,120,0,1,'MQ-000123'\n"
+                           "B2560,300,Q,1,L,6,0,'https://example.com/marlinq'\nP1"));
         tester->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tester.get()));
+        // The preview redraws once typing has paused.
+        QTest::qWait(700);
         for (QWidget* w : tester->findChildren<QWidget*>()) {
             auto* label = qobject_cast<QLabel*>(w);
             if (!w->isVisible() || !(label || qobject_cast<QAbstractButton*>(w)))
