@@ -22,7 +22,7 @@ namespace {
 
 void SetUpList(QTreeWidget* list) {
     list->setColumnCount(3);
-    list->setHeaderLabels({UiText("#"), marlinq::ui::LoadResourceText(309), QString()});
+    list->setHeaderLabels({QStringLiteral("#"), marlinq::ui::LoadResourceText(309), QString()});
     list->setColumnHidden(2, true);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);

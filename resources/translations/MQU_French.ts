@@ -3184,5 +3184,69 @@ les caractères</translation>
         <source>400%</source>
         <translation>400 %</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>Danemark I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suède</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvège</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>Danemark II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>Espagne II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>Amérique latine</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Corée</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>Slovénie/Croatie</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
 </context>
 </TS>

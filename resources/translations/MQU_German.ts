@@ -3184,5 +3184,69 @@ drucken</translation>
         <source>400%</source>
         <translation>400 %</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>Großbritannien</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>Dänemark I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Schweden</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegen</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>Dänemark II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>Spanien II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>Lateinamerika</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>Slowenien/Kroatien</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
 </context>
 </TS>

@@ -3184,5 +3184,69 @@ nyomtatása</translation>
         <source>400%</source>
         <translation>400%</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Franciaország</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Németország</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>Egyesült Királyság</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>Dánia I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Svédország</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Olaszország</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanyolország</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvégia</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>Dánia II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japán</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>Spanyolország II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>Latin-Amerika</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>Szlovénia/Horvátország</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Kína</translation>
+    </message>
 </context>
 </TS>

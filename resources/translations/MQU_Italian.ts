@@ -3184,5 +3184,69 @@ i caratteri</translation>
         <source>400%</source>
         <translation>400%</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Germania</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>Regno Unito</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>Danimarca I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Svezia</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spagna</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvegia</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>Danimarca II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Giappone</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>Spagna II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>America Latina</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Corea</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>Slovenia/Croazia</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Cina</translation>
+    </message>
 </context>
 </TS>

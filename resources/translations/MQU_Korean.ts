@@ -3184,5 +3184,69 @@ all character</source>
         <source>400%</source>
         <translation>400%</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>미국</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>프랑스</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>독일</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>영국</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>덴마크 I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>스웨덴</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>이탈리아</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>스페인</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>노르웨이</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>덴마크 II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>일본</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>스페인 II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>라틴 아메리카</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>한국</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>슬로베니아/크로아티아</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>중국</translation>
+    </message>
 </context>
 </TS>

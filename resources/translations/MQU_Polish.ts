@@ -3184,5 +3184,69 @@ wszystkie znaki</translation>
         <source>400%</source>
         <translation>400%</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francja</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Niemcy</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>Wielka Brytania</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>Dania I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Szwecja</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Włochy</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Hiszpania</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegia</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>Dania II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japonia</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>Hiszpania II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>Ameryka Łacińska</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>Słowenia/Chorwacja</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chiny</translation>
+    </message>
 </context>
 </TS>

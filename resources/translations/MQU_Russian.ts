@@ -3184,5 +3184,69 @@ all character</source>
         <source>400%</source>
         <translation>400%</translation>
     </message>
+    <message>
+        <source>U.S.A</source>
+        <translation>США</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Франция</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Германия</translation>
+    </message>
+    <message>
+        <source>U.K</source>
+        <translation>Великобритания</translation>
+    </message>
+    <message>
+        <source>Denmark I</source>
+        <translation>Дания I</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Швеция</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Италия</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Испания</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Норвегия</translation>
+    </message>
+    <message>
+        <source>Denmark II</source>
+        <translation>Дания II</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Япония</translation>
+    </message>
+    <message>
+        <source>Spain II</source>
+        <translation>Испания II</translation>
+    </message>
+    <message>
+        <source>Latin America</source>
+        <translation>Латинская Америка</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Корея</translation>
+    </message>
+    <message>
+        <source>Slovenia/Croatia</source>
+        <translation>Словения/Хорватия</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Китай</translation>
+    </message>
 </context>
 </TS>

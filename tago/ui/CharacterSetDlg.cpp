@@ -48,7 +48,9 @@ CCharacterSetCommand::CCharacterSetCommand(QWidget* parent)
       m_v(Named(new QSpinBox(this), "vMulti", 1132)) {
     setObjectName(QStringLiteral("CCharacterSetCommand"));
     setWindowTitle(UiText("Character Set Command"));
-    m_international->addItems(Items(tago::kInternationalSets));
+    // The country names are the user's language; the printer only sees the index.
+    for (const char* country : tago::kInternationalSets)
+        m_international->addItem(UiText(country));
     m_codeTable->addItems(Items(tago::kCodeTables));
     m_font->addItems(Items(tago::kCharsetFonts));
 

@@ -21,6 +21,10 @@ struct Language {
     const char* folder;
 };
 
+void PrintTo(const Language& language, std::ostream* os) {
+    *os << language.folder;
+}
+
 class RenderEveryWindow : public RenderFixture, public ::testing::WithParamInterface<Language> {
 protected:
     QString Name(const QString& what) const {

@@ -84,9 +84,13 @@ std::vector<std::pair<QString, QString>> ShownTexts(QWidget* root) {
     return texts;
 }
 
-// Words that are no language's: port and model names, numbers, units of code pages.
+// Words that are no language's: port names, numbers, and what the printer itself calls things (its
+// one-letter codes, drives, file kinds, code pages, barcode symbologies and their modes), and arrows.
 bool NeedsNoTranslation(const QString& text) {
-    static const QRegularExpression kValue(QStringLiteral("^(COM\\d+|LPT\\d+|[\\d.,:;\\s-]*)$"));
+    static const QRegularExpression kValue(QStringLiteral(
+        "^(COM\\d+|LPT\\d+|[\\d.,:;\\s-]*|[A-Za-z]|[A-Z]:|FNT|GRF|(W?PC|CP)\\d+(\\+PC\\d+)?|Farsi|"
+        "Codabar|Code(39|93|128)|EAN(8|13)|I2of5|UCC/EAN128|UPC-[AE]|Maxicode|PDF417|QR Code|Mode \\d|"
+        "\u2191|\u2193)$"));
     return kValue.match(text).hasMatch();
 }
 
@@ -163,12 +167,9 @@ protected:
             CUserSettingDialog dialog;
             look(&dialog);
         }
-        for (const char* tool : {"CCommunicationDlg", "CTwobytesCodeDlg", "CQX_TwobytesCodeDlg",
-                                 "CCheckPrinterStatusTabDlg", "CRFIDSetting", "CRFIDWriteRead", "CRFIDRead",
-                                 "CTagoRfidWriteCommand", "CTagoRfidReadCommand", "CTagoRfidPasswordCommand",
-                                 "CTAGORfidSecurityCommand", "CTagoRfidKillCommand", "CTAGO_CmdTesterDlg"}) {
-            auto window = marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(tool), nullptr);
-            ASSERT_NE(window, nullptr) << tool;
+        for (const QString& tool : marlinq::ui::ToolRegistry::Instance().Names()) {
+            auto window = marlinq::ui::ToolRegistry::Instance().Create(tool, nullptr);
+            ASSERT_NE(window, nullptr) << tool.toStdString();
             look(window.get());
         }
     }
