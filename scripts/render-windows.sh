@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the windows for review by eye. Every window of the program (the main window with both tool
 # menus, every User Setting Manager page of both printer generations, every tool window and the windows
-# the tools open) is drawn in German into FOLDER/de and in Japanese into FOLDER/ja, against the built-in
-# printer emulator; the widget tests add their own scenes (a printed preview, a read page) in FOLDER.
+# the tools open) is drawn in German into FOLDER/de and in Japanese into FOLDER/ja (the review sets;
+# the other packs land beside them, in FOLDER/fr, FOLDER/zh_CN …), against the built-in printer
+# emulator; the widget tests add their own scenes (a printed preview, a read page) in FOLDER.
 # Every widget test program writes its pictures when MARLINQ_RENDER_DIR is set.
 # Usage: scripts/render-windows.sh [FOLDER]   (default: $MARLINQ_BUILD_DIR/renders or build/renders)
 set -euo pipefail

@@ -111,9 +111,16 @@ TEST_P(RenderEveryWindow, NothingIsClippedInAnyWindow) {
     Render(&editChar, QStringLiteral("CFontEditCharDlg"));
 }
 
+// German and Japanese are the review sets; the other packs are checked for clipping too.
 INSTANTIATE_TEST_SUITE_P(Packs, RenderEveryWindow,
-                         ::testing::Values(Language{"MQU_German.qm", "de"},
-                                           Language{"MQU_Japanese.qm", "ja"}),
+                         ::testing::Values(Language{"MQU_German.qm", "de"}, Language{"MQU_Japanese.qm", "ja"},
+                                           Language{"MQU_Chinese_S.qm", "zh_CN"},
+                                           Language{"MQU_Chinese_T.qm", "zh_TW"},
+                                           Language{"MQU_French.qm", "fr"},
+                                           Language{"MQU_Hungarian.qm", "hu"},
+                                           Language{"MQU_Italian.qm", "it"}, Language{"MQU_Korean.qm", "ko"},
+                                           Language{"MQU_Polish.qm", "pl"}, Language{"MQU_Russian.qm", "ru"},
+                                           Language{"MQU_Spanish.qm", "es"}),
                          [](const auto& p) { return std::string(p.param.folder); });
 
 } // namespace
