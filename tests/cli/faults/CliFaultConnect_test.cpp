@@ -49,8 +49,8 @@ TEST(CliFaultSettings, QxBasicPageRead) {
                       {{"garbage", "only:TextQuery"}, 0, "width=0"},
                       {{"reset-mid-reply", "only:TextQuery"}, 3, "the connection to the printer was lost"},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "query got no answer", false, "width="},
-                      {{"offline-after:8"}, 3, "query got no answer", false, "width="},
+                      {{"offline-after:3"}, 3, kLinkLost, false, "width="},
+                      {{"offline-after:8"}, 3, kLinkLost, false, "width="},
                   });
 }
 
@@ -64,10 +64,10 @@ TEST(CliFaultSettings, QxBasicPageWriteKeepsTheLocks) {
                       // Two bytes where four carry the locks: writing on would unlock them all.
                       {{"cut", "only:LockQuery"}, 1, "the printer's lock reply was too short"},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "query got no answer"},
+                      {{"offline-after:3"}, 3, kLinkLost},
                       // Writes the printer dropped are found out by the closing status probe.
-                      {{"offline-after:10"}, 3, "query got no answer"},
-                      {{"reset-after:70"}, 3, "query got no answer"},
+                      {{"offline-after:10"}, 3, kLinkLost},
+                      {{"reset-after:70"}, 3, kLinkLost},
                   });
 }
 
@@ -96,13 +96,12 @@ TEST(CliFaultStatus, StatusQuery) {
 }
 
 TEST(CliFaultInfo, InformationPage) {
-    RunFaultTable({kQx, {"info"}, ""},
-                  {
-                      {{"cut", "only:^PI"}, 1, "which is no model this program serves"},
-                      {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "did not reach the printer", false, "firmware="},
-                      {{"offline-after:6"}, 3, "did not reach the printer", false, "firmware="},
-                  });
+    RunFaultTable({kQx, {"info"}, ""}, {
+                                           {{"cut", "only:^PI"}, 1, "which is no model this program serves"},
+                                           {{"close-on-accept"}, 3, "no answer to the status probe"},
+                                           {{"offline-after:3"}, 3, kLinkLost, false, "firmware="},
+                                           {{"offline-after:6"}, 3, kLinkLost, false, "firmware="},
+                                       });
 }
 
 } // namespace

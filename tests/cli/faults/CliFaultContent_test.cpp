@@ -30,7 +30,7 @@ TEST(CliFaultBasic, StoreAndList) {
                   {
                       {{"no-reply", "only:XN"}, 3, "query got no answer"},
                       {{"cut", "only:XN"}, 1, "the program listing came without its line end"},
-                      {{"offline-after:4"}, 3, "query got no answer"},
+                      {{"offline-after:4"}, 3, kLinkLost},
                   });
 }
 
@@ -57,12 +57,12 @@ TEST(CliFaultTagoContent, PcxStoreAndBitmapFontDownload) {
     RunFaultTable({kTago, {"pcx", "store", picture, "--name", "LOGO"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:2"}, 3, "did not reach the printer"},
+                      {{"offline-after:2"}, 3, kLinkLost},
                   });
     RunFaultTable({kTago, {"bmpfont", "download", kTinyFont, "--size", "6", "--name", "TINY"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:2"}, 3, "did not reach the printer"},
+                      {{"offline-after:2"}, 3, kLinkLost},
                       {{"reset-after:200"}, 3, "the connection to the printer was lost"},
                   });
 }

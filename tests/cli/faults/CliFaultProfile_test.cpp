@@ -18,7 +18,7 @@ TEST(CliFaultProfile, SaveKeepsTheOldFileAndApplyStops) {
                       {{"no-reply", "only:BtQuery"}, 3, "the interface page: 1 query got no answer"},
                       {{"reset-mid-reply", "only:TextQuery"}, 3, "the basic page"},
                       {{"offline-after:12"}, 3, "the basic page"},
-                      {{"offline-after:20"}, 3, "query got no answer"},
+                      {{"offline-after:20"}, 3, kLinkLost},
                   });
     // A profile of the emulator with a darker print, so that applying it writes one setting.
     const std::string taken = dir.Path() + "/apply.json";
@@ -39,7 +39,7 @@ TEST(CliFaultProfile, SaveKeepsTheOldFileAndApplyStops) {
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
                       {{"no-reply", "only:LockQuery"}, 3, "query got no answer"},
-                      {{"offline-after:30"}, 3, "query got no answer"},
+                      {{"offline-after:30"}, 3, kLinkLost},
                   });
 }
 

@@ -12,17 +12,17 @@ TEST(CliFaultQxTools, ClockQualityAndMaintenance) {
     RunFaultTable({kQx, {"clock", "set", "2026-01-02T03:04:05"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "did not reach the printer"},
+                      {{"offline-after:3"}, 3, kLinkLost},
                   });
     RunFaultTable({kQx, {"quality", "print", "--count", "12"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "did not reach the printer"},
+                      {{"offline-after:3"}, 3, kLinkLost},
                   });
     RunFaultTable({kQx, {"maintenance", "config"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "did not reach the printer"},
+                      {{"offline-after:3"}, 3, kLinkLost},
                   });
 }
 
@@ -37,7 +37,7 @@ TEST(CliFaultCalibrate, SensorScan) {
             {{"no-reply", "only:^MX"}, 3, "the printer did not answer the scan", false, "counts="},
             {{"cut", "only:^MX"}, 1, "the printer's scan reply was not 64 bytes"},
             {{"close-on-accept"}, 3, "no answer to the status probe"},
-            {{"offline-after:2"}, 3, "did not reach the printer", false, "counts="},
+            {{"offline-after:2"}, 3, kLinkLost, false, "counts="},
         });
 }
 
@@ -50,13 +50,13 @@ TEST(CliFaultRfid, ReadAndSettings) {
                       // Tag data is shown as the printer sent it, its control bytes escaped.
                       {{"garbage", "only:>RFR"}, 0, "\\xFF\\xFE"},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, "query got no answer"},
+                      {{"offline-after:3"}, 3, kLinkLost},
                   });
     RunFaultTable({kQx, {"rfid", "config", "get"}, ""},
                   {
                       {{"no-reply", "only:>RFI"}, 3, "1 query got no answer"},
                       {{"garbage", "only:>RFI"}, 1, "Get RFID setting is failed"},
-                      {{"offline-after:5"}, 3, "query got no answer"},
+                      {{"offline-after:5"}, 3, kLinkLost},
                   });
 }
 

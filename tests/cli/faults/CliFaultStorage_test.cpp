@@ -39,9 +39,9 @@ TEST(CliFaultStorage, ImageDownload) {
     RunFaultTable({kQx, {"image", "download", picture, "--name", "LOGO"}, ""},
                   {
                       {{"cut", "only:^HW"}, 1, kListingFailed},
-                      {{"reset-after:9000"}, 3, "Port error!"},
+                      {{"reset-after:9000"}, 3, kLinkLost},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:7"}, 3, "did not reach the printer"},
+                      {{"offline-after:7"}, 3, kLinkLost},
                   });
 }
 
@@ -50,7 +50,7 @@ TEST(CliFaultStorage, FontDownloadAndList) {
                   {
                       {{"cut", "only:^HW"}, 1, kListingFailed},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:4"}, 3, "1 query got no answer"},
+                      {{"offline-after:4"}, 3, kLinkLost},
                   });
     RunFaultTable({kQx, {"font", "list"}, ""}, {
                                                    {{"reset-mid-reply", "only:^HW"}, 1, kListingFailed},

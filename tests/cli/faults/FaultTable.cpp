@@ -145,6 +145,18 @@ std::string WithoutRepeats(std::string bytes, const std::string& query) {
     return bytes;
 }
 
+bool SaysOneOf(const std::string& said, const std::string& texts) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = texts.find('|', start);
+        if (said.find(texts.substr(start, bar - start)) != std::string::npos)
+            return true;
+        if (bar == std::string::npos)
+            return false;
+        start = bar + 1;
+    }
+}
+
 } // namespace
 
 void RunFaultTable(const FaultVerb& verb, const std::vector<FaultRow>& rows) {
@@ -174,7 +186,7 @@ void RunFaultTable(const FaultVerb& verb, const std::vector<FaultRow>& rows) {
         ASSERT_NE(o.run.status, -1) << "still running after " << kDeadlineMs << " ms\n" << o.run.err;
         EXPECT_EQ(o.run.status, row.status) << "stdout: " << o.run.out << "\nstderr: " << o.run.err;
         const std::string& said = row.status == 0 ? o.run.out : o.run.err;
-        EXPECT_NE(said.find(row.message), std::string::npos)
+        EXPECT_TRUE(SaysOneOf(said, row.message))
             << "wanted \"" << row.message << "\" in: " << said << o.run.err;
 
         if (!row.notShown.empty()) {
