@@ -47,7 +47,7 @@ TEST(CliFaultSettings, QxBasicPageRead) {
                       {{"delay:2600", "only:LockQuery"}, 3, "1 query got no answer", false, "lock.speed="},
                       // The page takes the leading digits of whatever text comes back.
                       {{"garbage", "only:TextQuery"}, 0, "width=0"},
-                      {{"reset-mid-reply", "only:TextQuery"}, 3, "the connection to the printer was lost"},
+                      {{"reset-mid-reply", "only:TextQuery"}, 3, kLinkLost},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
                       {{"offline-after:3"}, 3, kLinkLost, false, "width="},
                       {{"offline-after:8"}, 3, kLinkLost, false, "width="},

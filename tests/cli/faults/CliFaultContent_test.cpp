@@ -63,7 +63,7 @@ TEST(CliFaultTagoContent, PcxStoreAndBitmapFontDownload) {
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
                       {{"offline-after:2"}, 3, kLinkLost},
-                      {{"reset-after:200"}, 3, "the connection to the printer was lost"},
+                      {{"reset-after:200"}, 3, kLinkLost},
                   });
 }
 

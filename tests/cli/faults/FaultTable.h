@@ -24,8 +24,10 @@ struct FaultRow {
 };
 
 // How a link that went down is told, depending on when the verb's next step notices it: a write the
-// printer did not take, a query it did not answer, or the port message of a failed connection check.
-inline const std::string kLinkLost = "did not reach the printer|query got no answer|Port error!";
+// printer did not take, a query it did not answer, the port message of a failed connection check, or
+// the loss itself.
+inline const std::string kLinkLost =
+    "did not reach the printer|query got no answer|Port error!|the connection to the printer was lost";
 
 // Runs the verb once without faults (it must succeed), then every row. Each row checks the exit
 // status and message, that the command line ended by itself within the deadline, that the printer
