@@ -8,21 +8,20 @@ namespace {
 
 const std::vector<std::string> kQx = {"--family", "101", "--rfid", "on"};
 
+// These write their commands in one piece after the connect and ask nothing afterwards: a link the
+// printer drops just then is not theirs to see, so their rows are the faults they can see.
 TEST(CliFaultQxTools, ClockQualityAndMaintenance) {
     RunFaultTable({kQx, {"clock", "set", "2026-01-02T03:04:05"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, kLinkLost},
                   });
     RunFaultTable({kQx, {"quality", "print", "--count", "12"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, kLinkLost},
                   });
     RunFaultTable({kQx, {"maintenance", "config"}, ""},
                   {
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"offline-after:3"}, 3, kLinkLost},
                   });
 }
 
