@@ -3,6 +3,8 @@
 #include "Session.h"
 #include "app/PrinterModel.h"
 #include "app/StringTable.h"
+#include "app/TextEscapes.h"
+#include "app/TrafficWatch.h"
 #include "content/BasicDownloader.h"
 #include "content/FileMerge.h"
 #include "content/FileTransfer.h"
@@ -82,8 +84,16 @@ int BasStore(const Arguments& args, const std::string& path, const std::string& 
 }
 
 int BasList(const Arguments& args, marlinq::BasicDownloader& basic) {
-    if (!basic.RefreshListing())
+    marlinq::TrafficWatch watch;
+    if (!basic.RefreshListing()) {
+        Complain(watch.Reason());
         return kExitNoConnection;
+    }
+    // A listing the time-out cut short would pass for the whole one.
+    if (basic.listingCut) {
+        Complain("the program listing came without its line end; it may be incomplete");
+        return kExitFailed;
+    }
     const bool json = args.Has("--json");
     const int only = args.Has("--storage") ? basic.storage : -1;
     std::string out = json ? "[" : "";
@@ -97,7 +107,9 @@ int BasList(const Arguments& args, marlinq::BasicDownloader& basic) {
                 out += std::string(first ? "" : ",") + "{\"storage\":" + JsonString(storage) +
                        ",\"name\":" + JsonString(name) + "}";
             else
-                out += storage + " " + name + "\n";
+                out += storage + " " +
+                       marlinq::EscapeBytes(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()) +
+                       "\n";
             first = false;
         }
     }

@@ -4,7 +4,9 @@
 #include "app/CommonPort.h"
 #include "app/TextEscapes.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -79,7 +81,7 @@ int RunQuery(const Arguments& args) {
     marlinq::LabelModeWrap(false);
     if (n < 0) {
         Complain("the request could not be written");
-        return kExitFailed;
+        return kExitNoConnection;
     }
     if (n == 0) {
         Complain("no reply within " + std::to_string(timeout) + " ms");
@@ -88,6 +90,17 @@ int RunQuery(const Arguments& args) {
     std::cout << "reply (" << n
               << " bytes): " << marlinq::EscapeBytes(reply.data(), static_cast<std::size_t>(n)) << "\n"
               << marlinq::HexRows(reply.data(), static_cast<std::size_t>(n));
+    // What came is shown, but a reply that reached neither its terminator nor its minimum ran into
+    // the time-out: the caller must not take it for a whole one.
+    const auto got = static_cast<std::size_t>(n);
+    const bool ended = !terminator.empty() && got >= terminator.size() &&
+                       std::equal(terminator.begin(), terminator.end(),
+                                  reply.begin() + static_cast<std::ptrdiff_t>(got - terminator.size()));
+    const bool enough = minCount > 0 && n >= minCount;
+    if ((!terminator.empty() || minCount > 0) && !ended && !enough) {
+        Complain("the reply was not complete within " + std::to_string(timeout) + " ms");
+        return kExitFailed;
+    }
     return kExitOk;
 }
 

@@ -53,6 +53,9 @@ int RunStatus(const Arguments& args) {
     if (const int status = session.Connect(port); status != kExitOk)
         return status;
     const marlinq::StatusCheckResult r = marlinq::RunStatusCheck(command);
+    // With no reply the boxes decode a zeroed area ("Status OK"): nothing of it came from the printer.
+    if (r.outcome == marlinq::StatusCheckResult::NoReply)
+        return kExitNoConnection;
     if (args.Has("--json")) {
         std::string ticked;
         for (const marlinq::StatusBox& b : r.ticked)

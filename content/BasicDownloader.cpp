@@ -109,6 +109,7 @@ bool BasicDownloader::RefreshListing() {
     const int timeout = IsParallel() ? 30000 : 1000;
     static const std::uint8_t kLineEnd[] = {'\r', '\n'};
     std::vector<std::string> listings;
+    listingCut = false;
     for (const char* s : kBasStorages) {
         kvx::commandBuffer.Wipe();
         kvx::AppendCommand(kvx::Widen(ListCommand(s)));
@@ -116,6 +117,8 @@ bool BasicDownloader::RefreshListing() {
         // Only a whole line end is cut: a reply that was cut short keeps its last name whole.
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
             text.resize(text.size() - 2);
+        else
+            listingCut = true;
         platform::SleepMs(50);
         if (IsParallel())
             platform::SleepMs(2000);

@@ -38,6 +38,7 @@ public:
     int storage = 0; // one storage for all four choices, index into kBasStorages
     std::string basName, deleteName, runName;
     std::vector<std::string> storageListings; // per storage, the names as the printer sent them
+    bool listingCut = false; // a storage's reply ended without its line end (the time-out cut it)
 
     const char* Storage() const { return kBasStorages[static_cast<std::size_t>(storage)]; }
 

@@ -102,8 +102,12 @@ bool GraphicStorage::ReadStorages() {
         for (const std::string& x : extensions) {
             kvx::commandBuffer.Wipe();
             kvx::AppendCommand(kvx::Widen(StorageQueryText(drive, x)));
-            text += kvx::Narrow(QueryCommandBufferText(10000, kHeader, 3, kTerminator, 3));
-            if (text.find(drive) == std::string::npos) {
+            const std::string reply = kvx::Narrow(QueryCommandBufferText(10000, kHeader, 3, kTerminator, 3));
+            text += reply;
+            // A reply that never reached its terminator ran into the time-out: a listing cut short
+            // would pass for a complete one with files and free space missing.
+            const bool complete = reply.size() >= 3 && reply.compare(reply.size() - 3, 3, "\r\n\x03") == 0;
+            if (!complete || text.find(drive) == std::string::npos) {
                 abnormal = true;
                 storageRead = true;
                 return false;

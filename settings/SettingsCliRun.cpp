@@ -123,10 +123,17 @@ int SetBasic(const Assignments& assignments, const SettingsCliOptions& options, 
         return kOk;
     // Locks the command does not name stay as the printer has them.
     {
+        TrafficWatch watch;
         LabelModeScope wrap;
-        if (const auto mask = QxLockQuery())
-            for (const cli_values::LockKey& k : cli_values::kLockKeys)
-                page.lock[static_cast<std::size_t>(k.item)] = LockBit(*mask, k.item);
+        const auto mask = QxLockQuery();
+        if (!mask) {
+            // Writing on would unlock every setting the printer has locked.
+            error =
+                watch.Ok() ? "the printer's lock reply was too short; nothing was changed" : watch.Reason();
+            return watch.Ok() ? kFailed : kLinkFailed;
+        }
+        for (const cli_values::LockKey& k : cli_values::kLockKeys)
+            page.lock[static_cast<std::size_t>(k.item)] = LockBit(*mask, k.item);
     }
     for (const auto& [key, value] : assignments) {
         bool flag = false;

@@ -6,7 +6,8 @@ namespace sim {
 
 bool FaultConfig::Any() const {
     return noReply || delayMs > 0 || cutReply || garbage || closeOnAccept || resetMidReply ||
-           offlineAfter >= 0 || slowReaderBytesPerSecond >= 0 || badCalibration || listingWithoutDrive;
+           offlineAfter >= 0 || resetAfterBytes >= 0 || slowReaderBytesPerSecond >= 0 || badCalibration ||
+           listingWithoutDrive;
 }
 
 namespace {
@@ -41,6 +42,8 @@ bool ParseFault(const std::string& spec, FaultConfig& config, std::string& error
         config.resetMidReply = true;
     } else if (name == "offline-after") {
         ok = ParseCount(arg, config.offlineAfter);
+    } else if (name == "reset-after") {
+        ok = ParseCount(arg, config.resetAfterBytes);
     } else if (name == "slow-reader") {
         config.slowReaderBytesPerSecond = 512;
         ok = !hasArg || ParseCount(arg, config.slowReaderBytesPerSecond);

@@ -38,6 +38,7 @@ struct Printer::Impl {
     bool offline = false;
     bool dropRequested = false;
     int commandsSinceFault = 0;
+    long long bytesSinceFault = 0; // counts towards reset-after; -1 once that reset has happened
     bool running = false;
 
     // Owned by the serving thread once it runs.
@@ -187,12 +188,27 @@ struct Printer::Impl {
     }
 
     void Received(const char* bytes, std::size_t length) {
+        bool reset = false;
         {
             std::lock_guard lock(mutex);
+            // A printer that restarts takes nothing past the moment it went down.
+            if (faults.resetAfterBytes >= 0 && bytesSinceFault >= 0 && !options.usePty) {
+                const long long room = faults.resetAfterBytes - bytesSinceFault;
+                if (static_cast<long long>(length) >= room) {
+                    length = static_cast<std::size_t>(room);
+                    bytesSinceFault = -1;
+                    reset = true;
+                } else {
+                    bytesSinceFault += static_cast<long long>(length);
+                }
+            }
             recorder.Bytes(std::string_view(bytes, length));
         }
         auto commands = splitter.Feed(std::string_view(bytes, length));
         Process(commands);
+        if (reset) {
+            DropClient(true);
+        }
     }
 
     void Accept() {
@@ -354,6 +370,7 @@ bool Printer::Start(std::string* error) {
         }
         d.offline = d.faults.offlineAfter == 0;
         d.commandsSinceFault = 0;
+        d.bytesSinceFault = 0;
     }
     if (::pipe2(d.wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         if (error != nullptr) {
@@ -472,6 +489,7 @@ void Printer::SetFault(const FaultConfig& faults) {
         std::lock_guard lock(d.mutex);
         d.faults = faults;
         d.commandsSinceFault = 0;
+        d.bytesSinceFault = 0;
         d.offline = faults.offlineAfter == 0;
         d.dropRequested = d.offline || faults.closeOnAccept;
     }
