@@ -72,6 +72,11 @@ bool ClosePrinterPort() {
     return true;
 }
 
+bool PrinterPortDelivered() {
+    const CCommonPort& port = CCommonPort::Instance();
+    return !port.isOpen || CurrentConnection().Delivered(port.portId);
+}
+
 bool CheckConnection() {
     CCommonPort& port = CCommonPort::Instance();
     const bool ok = port.isOpen && CurrentConnection().IsConnected(port.portId);

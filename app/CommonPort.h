@@ -48,6 +48,8 @@ std::mutex& connectionLock();
 bool OpenPrinterPort(const kvx::XStringW& portName, int portType, bool useReadThread, bool useOverlappedIO,
                      bool useWriteNullByte);
 bool ClosePrinterPort();
+// Whether every byte written to the open printer port reached the printer (true when none is open).
+bool PrinterPortDelivered();
 bool CheckConnection();
 int SendBytes(const std::uint8_t* data, int length);
 int SendCommandBuffer();

@@ -35,6 +35,8 @@ public:
     virtual int OpenPort(int portId) = 0;    // > 0 when open and connected
     virtual int ClosePort(int portId) = 0;
     virtual bool IsConnected(int portId) = 0;
+    // Whether every byte written so far reached the printer; waits while it is still taking them.
+    virtual bool Delivered(int /*portId*/) { return true; }
     virtual int Write(const std::uint8_t* data, int length, int portId) = 0; // bytes written
     virtual int WriteControl(const std::uint8_t* fiveBytes, int portId) = 0; // 5 bytes, then 200 ms
     virtual int Read(kvx::CKVXQueue& queue, int portId) = 0;                 // everything queued

@@ -46,6 +46,10 @@ int PortManagerConnection::OpenPort(int portId) {
 int PortManagerConnection::ClosePort(int portId) {
     return Manager().ClosePort(portId);
 }
+bool PortManagerConnection::Delivered(int portId) {
+    return Manager().Delivered(portId);
+}
+
 bool PortManagerConnection::IsConnected(int portId) {
     return Manager().IsConnected(portId);
 }

@@ -20,6 +20,7 @@ public:
     int OpenPort(int portId) override;
     int ClosePort(int portId) override;
     bool IsConnected(int portId) override;
+    bool Delivered(int portId) override;
     int Write(const std::uint8_t* data, int length, int portId) override;
     int WriteControl(const std::uint8_t* fiveBytes, int portId) override;
     int Read(kvx::CKVXQueue& queue, int portId) override;

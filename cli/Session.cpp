@@ -24,10 +24,26 @@ bool PortFromArguments(const Arguments& args, marlinq::PortSpec& port) {
     return true;
 }
 
+namespace {
+
+// One command per process: the port's last state outlives the session that closed it, so that the
+// command's exit status can still tell of it.
+bool g_lostData = false;
+
+} // namespace
+
+bool SessionLostData() {
+    return g_lostData;
+}
+
 Session::Session() = default;
 
 Session::~Session() {
     m_identifier.EndBasicQuery();
+    if (!marlinq::PrinterPortDelivered()) {
+        g_lostData = true;
+        Complain("the printer link failed before the printer took all the data");
+    }
     marlinq::ClosePrinterPort();
 }
 

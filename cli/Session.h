@@ -32,6 +32,9 @@ private:
 // Reads --port into `port`; a usage message on stderr and false when it does not parse.
 bool PortFromArguments(const Arguments& args, marlinq::PortSpec& port);
 
+// Whether a session of this run closed its port with bytes the printer never took (said on stderr).
+bool SessionLostData();
+
 // The text "marlinq-cli: " + message on stderr.
 void Complain(const std::string& message);
 

@@ -11,33 +11,9 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> argList(argv + 1, argv + argc);
-    cli::Arguments args;
-    std::string error;
-    if (!cli::ParseArguments(argList, args, error)) {
-        cli::Complain(error);
-        std::cerr << "Try 'marlinq-cli --help'.\n";
-        return cli::kExitUsage;
-    }
-    const cli::CommandSpec* spec = cli::FindCommand(args.command);
-    if (args.help) {
-        std::cout << (spec ? cli::CommandHelp(*spec) : cli::GeneralHelp());
-        return cli::kExitOk;
-    }
-    if (args.Has("--trace-level")) {
-        int level = 0;
-        if (!cli::ParseInt(args.Value("--trace-level"), 0, 2, level)) {
-            cli::Complain("--trace-level must be 0, 1 or 2");
-            return cli::kExitUsage;
-        }
-        kvx::CPortListMng::Instance().SetLogLevel(level);
-    }
-    marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
-    cli::CliPrompts prompts;
-    marlinq::ScopedPrompts promptScope(prompts);
-    if (cli::WantsManyPrinters(args))
-        return cli::RunManyPrinters(args);
+namespace {
+
+int Dispatch(const cli::Arguments& args) {
     if (args.command == "identify")
         return cli::RunIdentify(args);
     if (args.command == "query")
@@ -100,4 +76,41 @@ int main(int argc, char** argv) {
     if (args.command == "render")
         return cli::RunRender(args);
     return cli::RunCatalogue(args);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argList(argv + 1, argv + argc);
+    cli::Arguments args;
+    std::string error;
+    if (!cli::ParseArguments(argList, args, error)) {
+        cli::Complain(error);
+        std::cerr << "Try 'marlinq-cli --help'.\n";
+        return cli::kExitUsage;
+    }
+    const cli::CommandSpec* spec = cli::FindCommand(args.command);
+    if (args.help) {
+        std::cout << (spec ? cli::CommandHelp(*spec) : cli::GeneralHelp());
+        return cli::kExitOk;
+    }
+    if (args.Has("--trace-level")) {
+        int level = 0;
+        if (!cli::ParseInt(args.Value("--trace-level"), 0, 2, level)) {
+            cli::Complain("--trace-level must be 0, 1 or 2");
+            return cli::kExitUsage;
+        }
+        kvx::CPortListMng::Instance().SetLogLevel(level);
+    }
+    marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
+    cli::CliPrompts prompts;
+    marlinq::ScopedPrompts promptScope(prompts);
+    if (cli::WantsManyPrinters(args))
+        return cli::RunManyPrinters(args);
+    const int status = Dispatch(args);
+    // A command that wrote its last bytes into the network's send queue is done only once the
+    // printer took them: one that dropped the link just after would otherwise read as success.
+    if (status == cli::kExitOk && cli::SessionLostData())
+        return cli::kExitNoConnection;
+    return status;
 }

@@ -51,6 +51,9 @@ public:
     virtual int ReadPortAvailable();
     // Bytes written; 0: the device buffer is full, try again; -1: failure.
     virtual int WritePort(const std::uint8_t* buffer, int length, int afterSleepMs);
+    // Whether every byte written so far reached the device. A write that returned can still sit in
+    // a socket's send queue; kinds whose writes return only once the device took them need nothing.
+    virtual bool Delivered() { return true; }
 
     void StartReadThread();
     void StopReadThread();

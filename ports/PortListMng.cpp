@@ -426,6 +426,11 @@ void CPortListMng::Clear(int portId, int deviceId) {
     XTraceLog::TraceDetail(portId, kTag, __LINE__, u"-<portId : %d, deviceId : %d>", portId, deviceId);
 }
 
+bool CPortListMng::Delivered(int portId) {
+    CPortInterface* port = FindOrTrace(portId, "CPortListMng::Delivered", u"Delivered");
+    return port != nullptr && port->Delivered();
+}
+
 bool CPortListMng::IsConnected(int portId) {
     static constexpr char kTag[] = "CPortListMng::IsConnected";
     CPortInterface* port = FindOrTrace(portId, kTag, u"IsConnected");

@@ -65,6 +65,8 @@ public:
     int WriteControl(const std::uint8_t* buffer, int portId); // exactly kControlLength bytes
     void Clear(int portId, int deviceId);
     bool IsConnected(int portId);
+    // Whether every byte written to the port reached the device (false for an unknown port).
+    bool Delivered(int portId);
     XStringWList GetPortList(int kinds);
 
     void SetLogLevel(int level) { m_logLevel = level; }

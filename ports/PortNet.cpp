@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -270,6 +271,44 @@ bool CPortNet::OpenPort() {
     XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"-Success");
     StartReadThread();
     CheckConnectionMode();
+    return true;
+}
+
+bool CPortNet::Delivered() {
+    static constexpr char kTag[] = "CPortNet::Delivered";
+    std::lock_guard lock(m_socketMutex);
+    const int fd = m_socket;
+    // A reset takes the port off-line (and may have closed the socket already); a printer that
+    // closed the connection in order had taken every byte before.
+    if (fd < 0 || GetPowerStatus() == kPowerOffline)
+        return GetPowerStatus() != kPowerOffline;
+    // The printer's acknowledgements empty the send queue; a printer that keeps taking bytes is
+    // waited for, one that takes none for the stall limit is given up on.
+    std::uint64_t lastProgress = platform::TickMs();
+    int queued = -1;
+    for (;;) {
+        int now = 0;
+        if (::ioctl(fd, SIOCOUTQ, &now) != 0)
+            break;
+        if (now == 0 || PeekPeerState() == PeerState::Failed)
+            break;
+        if (queued < 0 || now < queued)
+            lastProgress = platform::TickMs();
+        queued = now;
+        if (platform::TickMs() - lastProgress > static_cast<std::uint64_t>(m_stallLimitMs.load())) {
+            XTraceLog::TraceError(m_portId, kTag, __LINE__, u"%d bytes never taken", now);
+            return false;
+        }
+        platform::SleepMs(10);
+    }
+    // A printer that dropped the connection with bytes still unread answers with a reset, which
+    // arrives a moment after the last acknowledgement.
+    pollfd p{fd, POLLRDHUP, 0};
+    ::poll(&p, 1, 100);
+    if (PeekPeerState() == PeerState::Failed) {
+        XTraceLog::TraceError(m_portId, kTag, __LINE__, u"the printer reset the connection");
+        return false;
+    }
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
 
     bool OpenPort() override;
     void ClosePort() override;
+    bool Delivered() override;
     bool CreateDeviceOption(int kind, const XStringW& portName) override;
     int ReadPort(std::uint8_t* buffer, int length) override;
     int ReadPortAvailable() override;

@@ -204,6 +204,27 @@ TEST_F(PortNetTest, AWriteAfterThePrinterClosedTheConnectionFails) {
     EXPECT_TRUE(peer.Received().empty());
 }
 
+// A write returns once the socket took the bytes; whether the printer got them is asked at the end.
+// A printer that reset the connection after the write returned did not.
+TEST_F(PortNetTest, DeliveredTellsWhetherThePrinterTookEveryByteWritten) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset after the write" : "taken");
+        port.ClosePort();
+        peer.ResetConnections();
+        peer.ClearReceived();
+        // No reader thread: it would connect again after the reset and hide it.
+        ASSERT_TRUE(Open(false, false));
+        const auto data = NonZeroPattern(5000);
+        ASSERT_EQ(port.Write(data.data(), 5000, 0), 5000);
+        ASSERT_TRUE(peer.WaitForReceived(5000, 5000));
+        if (reset) {
+            peer.ResetConnections();
+            ASSERT_TRUE(WaitUntil(3000, [&] { return peer.OpenConnections() == 0; }));
+        }
+        EXPECT_EQ(port.Delivered(), !reset);
+    }
+}
+
 TEST_F(PortNetTest, APrinterThatGoesAwayIsOffLineUntilItListensAgain) {
     ASSERT_TRUE(Open());
     const int number = peer.Port();
