@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <iterator>
 
 namespace marlinq {
 
@@ -106,7 +107,11 @@ bool GraphicStorage::ReadStorages() {
             text += reply;
             // A reply that never reached its terminator ran into the time-out: a listing cut short
             // would pass for a complete one with files and free space missing.
-            const bool complete = reply.size() >= 3 && reply.compare(reply.size() - 3, 3, "\r\n\x03") == 0;
+            const bool complete =
+                reply.size() >= std::size(kTerminator) &&
+                std::equal(std::begin(kTerminator), std::end(kTerminator),
+                           reply.end() - std::size(kTerminator),
+                           [](std::uint8_t t, char c) { return t == static_cast<std::uint8_t>(c); });
             if (!complete || text.find(drive) == std::string::npos) {
                 abnormal = true;
                 storageRead = true;
