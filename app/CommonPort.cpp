@@ -2,6 +2,7 @@
 
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficHold.h"
 #include "app/TrafficWatch.h"
 #include "foundation/CommandBuffer.h"
 #include "platform/Clock.h"
@@ -97,6 +98,7 @@ bool CheckConnection() {
 }
 
 int SendBytes(const std::uint8_t* data, int length) {
+    WaitForTrafficHold();
     if (!CheckConnection() || TrafficWatch::Failing())
         return 0;
     ParallelPause();
@@ -109,6 +111,7 @@ int SendBytes(const std::uint8_t* data, int length) {
 }
 
 int SendCommandBuffer() {
+    WaitForTrafficHold();
     if (!CheckConnection() || TrafficWatch::Failing())
         return -1;
     ParallelPause();
@@ -125,6 +128,7 @@ int SendCommandBuffer() {
 }
 
 int SendSwitchSequence(const std::uint8_t* sequence) {
+    WaitForTrafficHold();
     if (!CheckConnection())
         return 0;
     ParallelPause();
@@ -137,6 +141,7 @@ int SendSwitchSequence(const std::uint8_t* sequence) {
 }
 
 int ReadReply(kvx::CKVXQueue& queue) {
+    WaitForTrafficHold();
     if (!CheckConnection())
         return 0;
     ParallelPause();

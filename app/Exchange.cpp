@@ -1,5 +1,6 @@
 // The request/reply exchange every query of every tool goes through.
 #include "app/CommonPort.h"
+#include "app/TrafficHold.h"
 #include "app/TrafficWatch.h"
 #include "platform/Clock.h"
 
@@ -97,6 +98,7 @@ void ReadSome(Connection& c, int portId, bool withThread, int want, kvx::CKVXQue
 int ExchangeReply(const std::uint8_t* request, int requestLength, int timeout, int minCount,
                   const std::uint8_t* header, int headerLength, const std::uint8_t* terminator,
                   int terminatorLength, std::uint8_t* reply, int replyCapacity) {
+    WaitForTrafficHold();
     CCommonPort& port = CCommonPort::Instance();
     Connection& c = CurrentConnection();
     const int portId = port.portId;

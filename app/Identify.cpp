@@ -3,6 +3,7 @@
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficHold.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -215,10 +216,12 @@ bool CPrinterIdentifier::QueryPosEmulation() {
 void CPrinterIdentifier::StartBasicQuery() {
     EndBasicQuery();
     m_basicStop = false;
+    HoldTraffic();
     m_basicThread = std::thread([this] { RunBasicQuery(); });
 }
 
 void CPrinterIdentifier::RunBasicQuery() {
+    ClaimTrafficHold();
     {
         std::lock_guard lock(connectionLock());
         m_basicBusy = true;
@@ -237,6 +240,7 @@ void CPrinterIdentifier::RunBasicQuery() {
         if (currentPrinter)
             currentPrinter->hasBasic = hasBasic;
     }
+    ReleaseTrafficHold();
     {
         std::lock_guard lock(connectionLock());
         m_basicBusy = false;
@@ -245,8 +249,10 @@ void CPrinterIdentifier::RunBasicQuery() {
 
 void CPrinterIdentifier::EndBasicQuery() {
     m_basicStop = true;
-    if (m_basicThread.joinable())
+    if (m_basicThread.joinable()) {
         m_basicThread.join();
+        ReleaseTrafficHold();
+    }
 }
 
 } // namespace marlinq

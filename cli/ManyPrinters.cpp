@@ -16,6 +16,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,14 +35,18 @@ bool ReadPortsFile(const std::string& path, std::vector<std::string>& ports, std
         error = "cannot read " + path;
         return false;
     }
+    // Read bounded before any line is split off: a file without line ends (or an endless one such as
+    // /dev/zero) must not be taken into memory whole.
+    std::string text(kMaxPortsFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxPortsFile) {
+        error = path + " is too large for a list of ports";
+        return false;
+    }
+    std::istringstream lines(text);
     std::string line;
-    std::size_t total = 0;
-    while (std::getline(in, line)) {
-        total += line.size() + 1;
-        if (total > kMaxPortsFile) {
-            error = path + " is too large for a list of ports";
-            return false;
-        }
+    while (std::getline(lines, line)) {
         if (const std::size_t hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
         const std::size_t first = line.find_first_not_of(" \t\r");
@@ -85,6 +91,20 @@ std::vector<std::string> ChildCommand(const Arguments& args, const std::string& 
 }
 
 // Refuses what the children would all refuse, once, before any printer is touched.
+// Each running child costs this process two pipe descriptors and the machine one process; the
+// children themselves sleep on their printers, so descriptors and the process limit bound the count,
+// not the processor.
+int JobsTheMachineHolds() {
+    rlimit files{};
+    int bound = static_cast<int>(kMaxPorts);
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+        bound = std::min<rlim_t>(bound, files.rlim_cur > 64 ? (files.rlim_cur - 32) / 2 : 16);
+    rlimit processes{};
+    if (::getrlimit(RLIMIT_NPROC, &processes) == 0 && processes.rlim_cur != RLIM_INFINITY)
+        bound = std::min<rlim_t>(bound, processes.rlim_cur > 64 ? processes.rlim_cur / 2 : 16);
+    return std::max(bound, 1);
+}
+
 int CheckCommand(const Arguments& args, std::string& error) {
     if (args.command == "identify")
         return kExitOk;
@@ -212,10 +232,11 @@ int RunManyPrinters(const Arguments& args) {
         }
     }
     int jobs = 4;
-    if (args.Has("--jobs") && !ParseInt(args.Value("--jobs"), 1, 64, jobs)) {
-        Complain("--jobs takes 1 to 64");
+    if (args.Has("--jobs") && !ParseInt(args.Value("--jobs"), 1, static_cast<int>(kMaxPorts), jobs)) {
+        Complain("--jobs takes 1 to " + std::to_string(kMaxPorts));
         return kExitUsage;
     }
+    jobs = std::min(jobs, JobsTheMachineHolds());
     if (const int status = CheckCommand(args, error); status != kExitOk) {
         Complain(error);
         return status;

@@ -31,9 +31,10 @@ BASIC programs, speech clips and code charts. It comes as a desktop program (mar
 command-line program (marlinq-cli) and a printer emulator (marlinq-printer-sim).")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window needs a Qt platform plugin, which no library links; the label preview and the font
-# tools draw with DejaVu when it is there.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The window needs a Qt platform plugin, which no library links; the print scheduler's and the speech
+# engine's libraries are opened at run time, so the shared-library scan does not see them either. The
+# label preview and the font tools draw with DejaVu when it is there.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2, libespeak-ng1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, fonts-dejavu-core")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,5 +1,7 @@
 #include "content/FileMerge.h"
 
+#include "platform/OutputFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -150,24 +152,31 @@ MergeOutcome FileMergeList::Merge(const std::string& target) const {
     // Truncating a listed file would lose it before it is read.
     if (Find(target) >= 0)
         return {107, 0, target};
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out)
+    // Every input is checked before anything is written, and the target is replaced only by a whole
+    // result: a missing or endless input (a device, a pipe) never costs the old file.
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        std::error_code error;
+        if (!fs::is_regular_file(m_rows[i].path, error) || !std::ifstream(m_rows[i].path, std::ios::binary))
+            return {363, static_cast<int>(i) + 1, m_rows[i].path};
+    }
+    platform::OutputFile out;
+    std::string error;
+    if (!out.Open(target, error))
         return {107, 0, target};
     std::vector<char> buffer(64 * 1024);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         std::ifstream in(m_rows[i].path, std::ios::binary);
-        std::error_code error;
-        if (!in || fs::is_directory(m_rows[i].path, error))
+        if (!in)
             return {363, static_cast<int>(i) + 1, m_rows[i].path};
         while (in) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            out.write(buffer.data(), in.gcount());
+            if (!out.Write(buffer.data(), static_cast<std::size_t>(in.gcount())))
+                return {107, 0, target};
         }
         if (in.bad())
             return {363, static_cast<int>(i) + 1, m_rows[i].path};
     }
-    out.flush();
-    if (!out)
+    if (!out.Commit(error))
         return {107, 0, target};
     return {364, 0, {}};
 }

@@ -302,9 +302,12 @@ bool CPortNet::Delivered() {
         platform::SleepMs(10);
     }
     // A printer that dropped the connection with bytes still unread answers with a reset, which
-    // arrives a moment after the last acknowledgement.
-    pollfd p{fd, POLLRDHUP, 0};
-    ::poll(&p, 1, 100);
+    // arrives a moment after the last acknowledgement. A printer that answered after our last write
+    // had read all of it, so only a session that ended in writes waits for that moment.
+    if (m_answeredWrites.load() != m_dataWrites.load()) {
+        pollfd p{fd, POLLRDHUP, 0};
+        ::poll(&p, 1, 100);
+    }
     if (PeekPeerState() == PeerState::Failed) {
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"the printer reset the connection");
         return false;
@@ -432,6 +435,7 @@ int CPortNet::ReadPort(std::uint8_t* buffer, int length) {
         const ssize_t n = ::recv(m_socket, buffer, static_cast<std::size_t>(length), 0);
         if (n > 0) {
             XTraceLog::TraceDetail(m_portId, kTag, __LINE__, u"recv %d bytes", static_cast<int>(n));
+            m_answeredWrites.store(m_dataWrites.load());
             return static_cast<int>(n);
         }
         if (n == 0) {
@@ -536,6 +540,8 @@ int CPortNet::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
                 ::send(fd, buffer + sent, static_cast<std::size_t>(length - sent), MSG_NOSIGNAL);
             if (n > 0) {
                 // Bytes the socket took are never offered again; the next send continues after them.
+                if (sent == 0)
+                    m_dataWrites.fetch_add(1);
                 sent += static_cast<int>(n);
                 fullSince = 0;
                 lastProgress = platform::TickMs();

@@ -67,6 +67,10 @@ private:
 
     std::mutex m_socketMutex;
     int m_socket = -1; // written under m_socketMutex
+    // Writes that carried data, and how many of them the printer had answered when it last sent bytes:
+    // an answer after the last write proves the printer read everything before it.
+    std::atomic<std::uint64_t> m_dataWrites{0};
+    std::atomic<std::uint64_t> m_answeredWrites{0};
     int m_wakeFd = -1; // eventfd that ends the reader's wait for data
     std::uint32_t m_hostAddress = 0;
     int m_portNumber = kDefaultNetPort;

@@ -96,15 +96,30 @@ bool CMarlinqApp::InitInstance(const StartOptions& options) {
         const std::array<int, 4> ip = options.ip.value_or(std::array<int, 4>{127, 0, 0, 1});
         window->SetEthernetTarget(ip, options.port.value_or(9100));
     }
-    if (options.connect)
-        QTimer::singleShot(0, window.get(), [w = window.get()] { w->OnConnect(); });
-    if (!options.screenshot.isEmpty()) {
-        // Render once the connection (if asked for) has settled, then leave without restart.
-        QTimer::singleShot(options.connect ? 1500 : 200, window.get(),
-                           [w = window.get(), path = options.screenshot] {
-                               w->grab().save(path, "PNG");
-                               w->OnExit();
+    const auto takeScreenshot = [w = window.get(), path = options.screenshot] {
+        w->grab().save(path, "PNG");
+        w->OnExit();
+    };
+    if (options.connect) {
+        QTimer::singleShot(0, window.get(),
+                           [w = window.get(), takeScreenshot, shot = !options.screenshot.isEmpty()] {
+                               w->OnConnect();
+                               if (!shot)
+                                   return;
+                               // The picture shows the connection's outcome: taken as soon as Connect has
+                               // settled.
+                               auto* settle = new QTimer(w);
+                               settle->setInterval(10);
+                               QObject::connect(settle, &QTimer::timeout, w, [w, settle, takeScreenshot] {
+                                   if (w->IsConnecting())
+                                       return;
+                                   settle->stop();
+                                   takeScreenshot();
+                               });
+                               settle->start();
                            });
+    } else if (!options.screenshot.isEmpty()) {
+        QTimer::singleShot(200, window.get(), takeScreenshot);
     }
     if (m_windowHook)
         m_windowHook(*window);

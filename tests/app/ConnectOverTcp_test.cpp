@@ -2,6 +2,7 @@
 #include "app/CommonPort.h"
 #include "app/ConnectSequence.h"
 #include "app/PrinterModel.h"
+#include "sim/Faults.h"
 #include "sim/Printer.h"
 #include "support/PromptRecorder.h"
 
@@ -58,6 +59,31 @@ TEST_F(ConnectOverTcp, QxPrinterIsIdentifiedAndAnswersTheBasicQuery) {
     const int n = QueryPrinter(reinterpret_cast<const std::uint8_t*>("^PI0\r\n"), 6, -1, reply, 64);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(reply), static_cast<std::size_t>(std::max(n, 0))),
               "KR-X520\r\n");
+}
+
+// A tool that sends while the background BASIC-support query still waits for its answer must neither
+// put its bytes ahead of the answer nor let the query's bytes fall into its job: its send waits.
+TEST_F(ConnectOverTcp, NothingIsSentWhileTheBasicQueryIsInFlight) {
+    sim::PrinterOptions options;
+    options.state = sim::DefaultState(101);
+    options.state.model = "KR-X520";
+    std::string error;
+    ASSERT_TRUE(sim::ParseFault("delay:700", options.faults, error)) << error;
+    ASSERT_TRUE(sim::ParseFault("only:BasicQuery", options.faults, error)) << error;
+    printer = std::make_unique<sim::Printer>(options);
+    ASSERT_TRUE(printer->Start(&error)) << error;
+    ASSERT_EQ(ConnectPrinter(identifier, kInterfaceEthernet, PortName()), ConnectOutcome::Connected);
+
+    const std::string job = "^XA^FO10,10^FDone^FS^XZ";
+    EXPECT_EQ(SendBytes(reinterpret_cast<const std::uint8_t*>(job.data()), static_cast<int>(job.size())),
+              static_cast<int>(job.size()));
+    EXPECT_FALSE(identifier.BasicQueryBusy());
+    FinishBasicQuery(identifier);
+    EXPECT_EQ(currentPrinter->hasBasic, 1); // the answer reached the query, not the tool
+
+    for (int waited = 0; waited < 5000 && printer->Received().find("^XZ") == std::string::npos; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(printer->Received(), "^cp\r\n^PI0\r\n\x1b\\\xc5\x01" + job);
 }
 
 TEST_F(ConnectOverTcp, PrinterThatGoesAwayIsReportedOnce) {

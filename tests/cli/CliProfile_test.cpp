@@ -313,6 +313,7 @@ TEST(CliProfile, PortsFileAndItsRefusals) {
         {"jobs zero", {"--ports-file", ports, "--jobs", "0", "identify"}, "--jobs"},
         {"save to a file", {"--ports-file", ports, "profile", "save", dir.Path() + "/x.json"}, "DIR/"},
         {"missing list", {"--ports-file", dir.Path() + "/none", "identify"}, "cannot read"},
+        {"endless list", {"--ports-file", "/dev/zero", "identify"}, "too large"},
     };
     for (const auto& c : refused) {
         r = Cli(c.args);

@@ -1,6 +1,8 @@
 #include "ContentFixture.h"
 #include "content/FileMerge.h"
 
+#include <filesystem>
+
 namespace marlinq::test {
 namespace {
 
@@ -26,6 +28,26 @@ TEST_F(FileMergeTest, MergeIsThePlainConcatenationInListOrder) {
     const MergeOutcome outcome = list.Merge(folder.Path("out.bin"));
     EXPECT_EQ(outcome.message, 364);
     EXPECT_EQ(TempFolder::Read(folder.Path("out.bin")), "BBBBBAAA");
+}
+
+// The old merged file is lost to nothing: an input that is gone or is no regular file is found before
+// a byte is written.
+TEST_F(FileMergeTest, ABadInputLeavesTheOldOutputAsItWas) {
+    const std::string out = folder.Write("out.bin", "old merge");
+    const std::string a = folder.Write("a", "AAA");
+    const std::string gone = folder.Write("gone", "G");
+    for (const std::string& bad : {gone, std::string("/dev/zero")}) {
+        FileMergeList merge;
+        merge.AddFile(a);
+        merge.AddFile(bad);
+        ASSERT_EQ(merge.Rows().size(), 2u) << bad;
+        if (bad == gone)
+            std::filesystem::remove(gone);
+        const MergeOutcome outcome = merge.Merge(out);
+        EXPECT_EQ(outcome.message, 363) << bad;
+        EXPECT_EQ(outcome.row, 2) << bad;
+        EXPECT_EQ(TempFolder::Read(out), "old merge") << bad;
+    }
 }
 
 TEST_F(FileMergeTest, AListedPathIsNamedByItsRowAndNotAddedTwice) {
@@ -96,7 +118,7 @@ TEST_F(FileMergeTest, RowsMoveAndGo) {
     EXPECT_TRUE(list.Rows().empty());
 }
 
-TEST_F(FileMergeTest, MergeFailuresKeepWhatWasWritten) {
+TEST_F(FileMergeTest, AFailedMergeWritesNothing) {
     EXPECT_EQ(list.Merge(folder.Path("out")).message, 362);
     list.AddFile(folder.Write("a", "AAA"));
     const std::string gone = folder.Write("gone", "G");
@@ -106,11 +128,13 @@ TEST_F(FileMergeTest, MergeFailuresKeepWhatWasWritten) {
     const MergeOutcome outcome = list.Merge(folder.Path("out"));
     EXPECT_EQ(outcome.message, 363);
     EXPECT_EQ(MergeOutcomeDetail(outcome), "\n\n#2 " + gone);
-    EXPECT_EQ(TempFolder::Read(folder.Path("out")), "AAA");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("out"))); // no half merge is left to be sent
     // A listed file as the target would be emptied before it is read.
     EXPECT_EQ(list.Merge(folder.Path("a")).message, 107);
     EXPECT_EQ(TempFolder::Read(folder.Path("a")), "AAA");
-    EXPECT_EQ(list.Merge(folder.Path("no/such/folder/out")).message, 107);
+    FileMergeList whole;
+    whole.AddFile(folder.Path("a"));
+    EXPECT_EQ(whole.Merge(folder.Path("no/such/folder/out")).message, 107);
 }
 
 } // namespace
