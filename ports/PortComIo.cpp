@@ -20,6 +20,8 @@ constexpr int kBluetoothRetryMs = 2000;
 constexpr int kHoldPollMs = 5;
 constexpr int kPieceMs = 20;
 constexpr int kSmallestPiece = 16;
+// How long a write lets the reader catch up with what came in before it sends the next piece.
+constexpr int kReaderCatchUpMs = 500;
 
 } // namespace
 
@@ -241,6 +243,7 @@ int CPortCom::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
     bool held = false;
     int written = 0;
     bool lost = false;
+    std::uint64_t catchUpSince = platform::TickMs();
     while (written < length) {
         if (!m_bOpen.load() || m_fd.load() < 0) {
             lost = true;
@@ -269,6 +272,14 @@ int CPortCom::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             platform::SleepMs(kHoldPollMs);
             continue;
         }
+        // What came in may hold an XOFF the reader has not seen yet: it gets the first go (briefly), so
+        // a busy machine that is slow to run the reader does not let the rest of a job out meanwhile.
+        if (m_options.flow == kFlowSoftware && m_useReadThread && platform::InputWaiting(m_fd.load()) > 0 &&
+            platform::TickMs() - catchUpSince < static_cast<std::uint64_t>(kReaderCatchUpMs)) {
+            platform::SleepMs(1);
+            continue;
+        }
+        catchUpSince = platform::TickMs();
         bool hangUp = false;
         if (!WaitWritable(20, hangUp)) {
             if (hangUp) {
