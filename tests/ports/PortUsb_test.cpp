@@ -156,12 +156,14 @@ TEST(PortUsbWrite, ADeviceThatNeverAcceptsEndsTheWriteWithTimeoutError) {
     kvx::XTraceLog::OpenLog(2, 777, Widen("UsbWrite"), {});
     kvx::CPortUsb port([] { return std::vector<kvx::XStringW>{}; });
     port.SetPortId(777);
-    port.SetResolver([&](const kvx::UsbPortName&) { return Widen(name); });
+    // Under the tree's device root, where a pseudo-terminal may stand in for a USB printer.
+    tree.UseAsRoots();
+    tree.AddPrinter(0, "3f1b", "0088", "SN", name);
+    port.SetResolver([&](const kvx::UsbPortName&) { return Widen(tree.Node(0)); });
     ASSERT_TRUE(port.CreateDeviceOption(kvx::kPortUsb, Widen("usb1")));
     port.SetUseReadThread(false);
     ASSERT_TRUE(port.OpenPort());
-    EXPECT_EQ(port.WriteLimitMs(100), 100 * 50 + 5000); // the limit the port uses unless told otherwise
-    port.SetWriteLimit(2, 300);
+    port.SetStallLimit(500);
     portstest::TraceCapture trace;
     const auto start = std::chrono::steady_clock::now();
     const std::string data(100, 'A');
