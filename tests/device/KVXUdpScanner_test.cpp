@@ -138,7 +138,8 @@ TEST(UdpScanner, ScanEndsHalfASecondAfterTheFirstAnswerAndAtTheLatestAfter1500Ms
         int answerMs;
         int minMs, maxMs; // generous bounds around 600 and 1500
     };
-    const Case cases[] = {{100, 600, 1400}, {1200, 1500, 2500}};
+    // The scan counts whole milliseconds from its own start: it may end a fraction of one early.
+    const Case cases[] = {{100, 590, 1400}, {1200, 1490, 2500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answerMs);
         bool answered = false; // only the first probe, so the answer time is the one asked for
