@@ -4,7 +4,9 @@
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
 #include "platform/Clock.h"
+#include "ports/PortListMng.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <mutex>
 
@@ -55,6 +57,16 @@ bool SettingsForInterface(int interfaceKind, InterfaceSettings& out) {
     }
 }
 
+namespace {
+
+// Failures a second try cannot mend: no such device, not the right kind of device, no permission.
+bool LastingOpenError(int error) {
+    return error == ENOENT || error == ENODEV || error == ENXIO || error == ENOTTY || error == EACCES ||
+           error == EPERM;
+}
+
+} // namespace
+
 ConnectOutcome ConnectPrinter(CPrinterIdentifier& identifier, int interfaceKind,
                               const kvx::XStringW& portName, int portType) {
     WaitCursorScope wait;
@@ -72,6 +84,11 @@ ConnectOutcome ConnectPrinter(CPrinterIdentifier& identifier, int interfaceKind,
 
     if (!OpenPrinterPort(portName, s.portType, s.readThread, s.overlapped, false)) {
         ClosePrinterPort();
+        std::string device;
+        if (LastingOpenError(kvx::CPortListMng::Instance().LastOpenError(device))) {
+            CurrentPrompts().ShowMessage(216, Icon::Warning);
+            return ConnectOutcome::OpenFailed;
+        }
         platform::SleepMs(750);
         if (!OpenPrinterPort(portName, s.portType, s.readThread, s.overlapped, false)) {
             ClosePrinterPort();

@@ -165,6 +165,10 @@ namespace {
 // is what a "usbN" name (and the label itself) selects.
 void AppendUsbPorts(kvx::CPortListMng& manager, std::vector<ListedPort>& ports) {
     const kvx::XStringWList names = manager.GetPortList(kvx::kPortUsb);
+    // Whether each printer opens now, told by its node.
+    kvx::CRegistUsb present;
+    present.SetUseFilter(false);
+    present.Enumerate(true);
     for (int i = 0; i < names.GetCount(); ++i) {
         const kvx::XStringW path = names.GetAt(i);
         kvx::XStringW label;
@@ -177,6 +181,8 @@ void AppendUsbPorts(kvx::CPortListMng& manager, std::vector<ListedPort>& ports) 
         port.productId = kvx::Narrow(kvx::GetPid(path));
         port.serial = kvx::Narrow(kvx::GetSerial(path));
         port.modelName = kvx::Narrow(ModelOfPath(path));
+        if (const kvx::UsbDeviceRecord* record = present.FindByNode(kvx::GetUsbNode(path)))
+            port.openError = record->openError;
         ports.push_back(std::move(port));
     }
 }

@@ -29,8 +29,9 @@ void InstallNetworkPortProvider(kvx::CPortListMng& manager, ScannerFactory makeS
 // Reads the "PortMap" section of a settings file into the map.
 void ReadPortMapOverrides(std::istream& in, kvx::CDeviceNameMap& map);
 
-// The USB kind's provider: the device paths of the attached printers that pass the filter and open,
-// in discovery order (sysfs and device roots from MARLINQ_SYSFS_ROOT and MARLINQ_DEV_ROOT).
+// The USB kind's provider: the device paths of the attached printers that pass the filter, in sysfs
+// order, whether or not they can be opened now (a printer another program holds keeps its number) (sysfs and
+// device roots from MARLINQ_SYSFS_ROOT and MARLINQ_DEV_ROOT).
 void InstallUsbPortProvider(kvx::CPortListMng& manager);
 
 // "Model:path" entries of the main window's USB choice, one per attached printer; "UNKNOWN:path" when
@@ -48,6 +49,7 @@ struct ListedPort {
     std::string productId; // USB only
     std::string serial;    // USB only
     std::string modelName; // from the catalogue where the kind tells the model
+    int openError = 0;     // USB only: why the printer does not open now (EBUSY, EACCES), 0 when it does
 };
 
 // The ports of the given kinds (bit values, see kvx::PortKind), in the order GetPortList gives them.

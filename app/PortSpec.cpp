@@ -115,7 +115,8 @@ bool ResolveHost(std::string_view name, std::string& out, std::string& error) {
 // so a name that cannot be opened is refused before anything is opened. A device path ("/dev/...")
 // is the port layer's to judge: whether it exists is only known when it is opened.
 bool ValidDeviceName(int portType, std::string_view name, std::string& error) {
-    if (name.front() == '/')
+    // A serial path's line settings are checked here like those after COMn.
+    if (name.front() == '/' && portType != kPortSerial && portType != kPortBluetooth)
         return true;
     const kvx::XStringW wide = kvx::Widen(name);
     bool ok = true;

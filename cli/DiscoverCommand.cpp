@@ -23,6 +23,11 @@ int RunDiscover(const Arguments& args) {
         return kExitNoConnection;
     }
     scanner.Scan(flags);
+    // A port that cannot be bound (another program has it) leaves printers unheard: never a quiet
+    // empty list.
+    const std::vector<std::string> failures = scanner.BindFailures();
+    for (const std::string& failure : failures)
+        Complain("cannot listen for printers' answers on " + failure);
     ListingText out(args.Has("--json"));
     for (const kvx::FoundDevice& device : scanner.FoundDevices()) {
         if ((device.kind & flags) == 0)
@@ -36,7 +41,7 @@ int RunDiscover(const Arguments& args) {
             out.Add(device.Address() + "\t" + device.Mac() + "\t" + protocol);
     }
     std::cout << out.Text();
-    return kExitOk;
+    return failures.empty() ? kExitOk : kExitNoConnection;
 }
 
 } // namespace cli

@@ -1,9 +1,11 @@
 #include "CommandsImpl.h"
 #include "Session.h"
+#include "app/CommonPort.h"
 #include "app/PortProviders.h"
 #include "ports/PortKind.h"
 #include "ports/PortListMng.h"
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 
@@ -47,11 +49,23 @@ int RunPorts(const Arguments& args) {
     const std::vector<marlinq::ListedPort> ports = marlinq::ListPorts(kvx::CPortListMng::Instance(), kinds);
     ListingText out(args.Has("--json"));
     for (const marlinq::ListedPort& p : ports) {
+        // A printer that is there but will not open now is listed (it keeps its number) and said so.
+        const std::string state = p.openError == 0        ? "ready"
+                                  : p.openError == EBUSY  ? "busy"
+                                  : p.openError == EACCES ? "no permission"
+                                                          : "cannot open";
+        if (p.openError != 0)
+            Complain(p.name + " (" + p.device +
+                     "): " + OpenFailureText(p.openError, p.device, p.name, marlinq::kInterfaceUsb));
         if (out.Json()) {
-            out.Add("{\"kind\":" + JsonString(WordOf(p.kind)) + ",\"name\":" + JsonString(p.name) +
-                    ",\"device\":" + JsonString(p.device) + ",\"vendorId\":" + JsonString(p.vendorId) +
-                    ",\"productId\":" + JsonString(p.productId) + ",\"serial\":" + JsonString(p.serial) +
-                    ",\"model\":" + JsonString(p.modelName) + "}");
+            std::string entry =
+                "{\"kind\":" + JsonString(WordOf(p.kind)) + ",\"name\":" + JsonString(p.name) +
+                ",\"device\":" + JsonString(p.device) + ",\"vendorId\":" + JsonString(p.vendorId) +
+                ",\"productId\":" + JsonString(p.productId) + ",\"serial\":" + JsonString(p.serial) +
+                ",\"model\":" + JsonString(p.modelName);
+            if (p.kind == kvx::kPortUsb)
+                entry += ",\"state\":" + JsonString(state);
+            out.Add(entry + "}");
             continue;
         }
         std::string line = std::string(WordOf(p.kind)) + "\t" + p.name;
@@ -60,6 +74,8 @@ int RunPorts(const Arguments& args) {
                 line += "\t" + *field;
         if (!p.vendorId.empty())
             line += "\t" + p.vendorId + ":" + p.productId;
+        if (p.openError != 0)
+            line += "\t" + state;
         out.Add(line);
     }
     std::cout << out.Text();

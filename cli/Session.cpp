@@ -5,9 +5,15 @@
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
 #include "app/TextEscapes.h"
+#include "ports/DriverHelper.h"
+#include "ports/PortListMng.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <grp.h>
 #include <iostream>
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -45,6 +51,73 @@ Session::~Session() {
         Complain("the printer link failed before the printer took all the data");
     }
     marlinq::ClosePrinterPort();
+}
+
+namespace {
+
+// A print queue that prints to the device could not be stopped: its jobs may reach the printer while
+// we use it.
+void WarnIfNotParked() {
+    if (kvx::CDriverHelper::Instance().ParkFailed())
+        Complain("warning: a print queue prints to this device and could not be paused (no right to manage "
+                 "printers): nothing was parked, so its jobs may reach the printer meanwhile");
+}
+
+// The group whose members may open the device: the node's own group where it has one other than root,
+// else the one a Debian system gives such devices.
+std::string DeviceGroup(const std::string& device, int interfaceKind) {
+    struct stat info {};
+    if (!device.empty() && ::stat(device.c_str(), &info) == 0 && info.st_gid != 0) {
+        if (const group* g = ::getgrgid(info.st_gid))
+            return g->gr_name;
+    }
+    const bool serial =
+        interfaceKind == marlinq::kInterfaceSerial || interfaceKind == marlinq::kInterfaceBluetooth;
+    return serial ? "dialout" : "lp";
+}
+
+const char* DeviceKindText(int interfaceKind) {
+    switch (interfaceKind) {
+    case marlinq::kInterfaceUsb:
+        return "a USB printer (usblp) device";
+    case marlinq::kInterfaceParallel:
+        return "a parallel port";
+    default:
+        return "a serial port";
+    }
+}
+
+} // namespace
+
+std::string OpenFailureText(int error, const std::string& device, const std::string& portName,
+                            int interfaceKind) {
+    const std::string what = device.empty() ? portName : device;
+    switch (error) {
+    case EACCES:
+    case EPERM: {
+        const std::string group = DeviceGroup(device, interfaceKind);
+        return "no permission to open " + what + ": it is for members of the group \"" + group +
+               "\"; add yourself with \"sudo usermod -aG " + group +
+               " $USER\" and log in again (README, \"Device permissions\")";
+    }
+    case EBUSY:
+        return what + " is in use by another program; close that program and try again";
+    case ENOENT:
+    case ENXIO:
+        return device.empty() ? "no printer port is called \"" + portName + "\""
+                              : "no such device: " + device;
+    case ENODEV:
+    case ENOTTY:
+        return what + " is not " + DeviceKindText(interfaceKind);
+    case EHOSTDOWN:
+        return interfaceKind == marlinq::kInterfaceParallel
+                   ? "the printer on " + what + " is off-line or switched off"
+                   : "the printer on " + what +
+                         " is not ready: its DSR or CTS line is off (switched off or "
+                         "cable unplugged?)";
+    default:
+        return "cannot open " + what + ": " + std::strerror(error);
+    }
 }
 
 namespace {
@@ -102,6 +175,7 @@ int Session::Connect(const marlinq::PortSpec& port) {
     }
     switch (outcome) {
     case ConnectOutcome::Connected:
+        WarnIfNotParked();
         // Started for one of several printers: the parent names each result line by its model.
         if (std::getenv("MARLINQ_CLI_REPORT_MODEL") && marlinq::currentPrinter) {
             const std::string model = kvx::Narrow(marlinq::currentPrinter->modelName);
@@ -132,9 +206,15 @@ int Session::Connect(const marlinq::PortSpec& port) {
     case ConnectOutcome::NoProbeReply:
         Complain("the port opened, but there was no answer to the status probe");
         return kExitNoConnection;
-    default:
-        hold.Release();
+    default: {
+        std::string device;
+        const int error = kvx::CPortListMng::Instance().LastOpenError(device);
+        if (outcome == ConnectOutcome::OpenFailed && error != 0)
+            Complain(OpenFailureText(error, device, port.name, port.interfaceKind));
+        else
+            hold.Release();
         return kExitNoConnection;
+    }
     }
 }
 
@@ -145,11 +225,17 @@ int Session::OpenRaw(const marlinq::PortSpec& port) {
     marlinq::replyTimeout = s.replyTimeoutMs;
     marlinq::CCommonPort::Instance().interfaceKind = port.interfaceKind;
     if (!marlinq::OpenPrinterPort(kvx::Widen(port.name), port.portType, s.readThread, s.overlapped, false)) {
-        marlinq::CurrentPrompts().ShowMessage(216, marlinq::Icon::Warning);
+        std::string device;
+        const int error = kvx::CPortListMng::Instance().LastOpenError(device);
+        if (error != 0)
+            Complain(OpenFailureText(error, device, port.name, port.interfaceKind));
+        else
+            marlinq::CurrentPrompts().ShowMessage(216, marlinq::Icon::Warning);
         return kExitNoConnection;
     }
     if (port.interfaceKind == marlinq::kInterfaceEthernet)
         marlinq::CurrentConnection().SetUsePing(marlinq::CCommonPort::Instance().portId);
+    WarnIfNotParked();
     return kExitOk;
 }
 

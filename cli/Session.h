@@ -32,6 +32,12 @@ private:
 // Reads --port into `port`; a usage message on stderr and false when it does not parse.
 bool PortFromArguments(const Arguments& args, marlinq::PortSpec& port);
 
+// Why a port did not open, from the errno value of the open and the device it tried (empty when the
+// name led to none): no permission (with the group to join), in use, no such device, the wrong kind of
+// device, a printer whose lines say it is not there.
+std::string OpenFailureText(int error, const std::string& device, const std::string& portName,
+                            int interfaceKind);
+
 // Whether a session of this run closed its port with bytes the printer never took (said on stderr).
 bool SessionLostData();
 

@@ -62,11 +62,28 @@ std::unique_ptr<XUdpSocket> CKVXUdpScanner::OpenSocket(int index, int localPort,
     const platform::NetInterfaceRecord& record = m_interfaces[static_cast<std::size_t>(index)];
     auto socket = std::make_unique<XUdpSocket>();
     socket->SetTag(index);
-    // A socket that cannot be bound stays closed: its sends give 0 and it hears nothing.
-    if (socket->Create(ToAddress(record.address), localPort, ToAddress(record.broadcast), remotePort)) {
-        socket->SetReceiveCallback(
-            [this](const std::uint8_t* data, int length, int tag) { HandleReply(data, length, tag); });
-        socket->StartReceiveThread();
+    // A socket that cannot be bound stays closed: its sends give 0 and it hears nothing. The scan
+    // goes on over the other interfaces, and the failure is kept to be told.
+    if (!socket->Create(ToAddress(record.address), localPort, ToAddress(record.broadcast), remotePort)) {
+        const auto& a = record.address;
+        m_bindFailures.push_back(std::to_string(a[0]) + "." + std::to_string(a[1]) + "." +
+                                 std::to_string(a[2]) + "." + std::to_string(a[3]) + ":" +
+                                 std::to_string(localPort) + ": " + std::strerror(socket->LastError()));
+        return socket;
+    }
+    socket->SetReceiveCallback(
+        [this](const std::uint8_t* data, int length, int tag) { HandleReply(data, length, tag); });
+    socket->StartReceiveThread();
+    const int port = socket->LocalPort();
+    if (m_listeners.count(port) == 0) {
+        auto listener = std::make_unique<XUdpSocket>();
+        listener->SetTag(index);
+        if (listener->Create({0, 0, 0, 0}, port, ToAddress(record.broadcast), remotePort)) {
+            listener->SetReceiveCallback(
+                [this](const std::uint8_t* data, int length, int tag) { HandleReply(data, length, tag); });
+            listener->StartReceiveThread();
+        }
+        m_listeners[port] = std::move(listener);
     }
     return socket;
 }
@@ -80,8 +97,10 @@ int CKVXUdpScanner::Scan(int flags) {
                          InterfaceCount());
     {
         ResultsLock lock(m_results, kTag, __LINE__);
-        if (lock.Held())
+        if (lock.Held()) {
             m_foundDevices.clear();
+            m_bindFailures.clear();
+        }
     }
     for (int i = 0; i < InterfaceCount(); ++i) {
         ResultsLock lock(m_results, kTag, __LINE__);
@@ -130,6 +149,11 @@ void CKVXUdpScanner::WaitForAnswers() {
     }
 }
 
+std::vector<std::string> CKVXUdpScanner::BindFailures() {
+    ResultsLock lock(m_results, "CKVXUdpScanner::BindFailures", __LINE__);
+    return lock.Held() ? m_bindFailures : std::vector<std::string>{};
+}
+
 void CKVXUdpScanner::CloseSockets() {
     std::vector<std::unique_ptr<XUdpSocket>> closing;
     {
@@ -142,6 +166,9 @@ void CKVXUdpScanner::CloseSockets() {
             if (slot.wireless)
                 closing.push_back(std::move(slot.wireless));
         }
+        for (auto& [port, listener] : m_listeners)
+            closing.push_back(std::move(listener));
+        m_listeners.clear();
     }
     // Outside the lock: a receive thread may be waiting for it inside reply handling, and closing
     // waits for that thread.

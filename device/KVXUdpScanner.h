@@ -45,6 +45,9 @@ public:
     XStringWList GetFoundAddresses(int flags);
     // Copies of the records, in key order.
     std::vector<FoundDevice> FoundDevices();
+    // One line per socket of the last scan that could not be bound: "ADDRESS:PORT: reason". A printer
+    // answering there could not be heard.
+    std::vector<std::string> BindFailures();
 
     int InterfaceCount() const { return static_cast<int>(m_interfaces.size()); }
     // Reply handling: one datagram received on the interface with this index.
@@ -67,6 +70,10 @@ private:
     std::vector<platform::NetInterfaceRecord> m_interfaces;
     DiscoveryPorts m_ports;
     std::vector<Sockets> m_sockets; // one slot pair per interface
+    // Per local port, a socket on the wildcard address: printers that answer by broadcast reach no
+    // socket bound to an interface's own address.
+    std::map<int, std::unique_ptr<XUdpSocket>> m_listeners;
+    std::vector<std::string> m_bindFailures;
     std::map<std::string, FoundDevice> m_foundDevices;
     std::timed_mutex m_results; // guards m_foundDevices and m_sockets
     std::atomic<bool> m_scanning{false};

@@ -52,8 +52,10 @@ bool XUdpSocket::Create(const Address& localAddress, int localPort, const Addres
                         int remotePort) {
     static constexpr const char* kTag = "XUdpSocket::Create";
     Close();
+    m_error = 0;
     m_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_socket < 0) {
+        m_error = errno;
         XTraceLog::TraceError(kGeneralLogId, kTag, __LINE__, u"fail to create socket : %d", errno);
         return false;
     }
@@ -75,6 +77,7 @@ bool XUdpSocket::Create(const Address& localAddress, int localPort, const Addres
     }
     const sockaddr_in local = MakeAddress(localAddress, localPort);
     if (bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        m_error = errno;
         XTraceLog::TraceError(kGeneralLogId, kTag, __LINE__, u"Cannot bind address to socket : %d", errno);
         Close();
         return false;

@@ -46,6 +46,8 @@ public:
     bool IsOpen() const { return m_socket >= 0; }
     bool IsClosed() const { return m_closed; }
     int LocalPort() const;
+    // The errno value of the last Create that failed (0 after one that succeeded).
+    int LastError() const { return m_error; }
 
 private:
     class ReceiveThread;
@@ -56,6 +58,7 @@ private:
     int m_wake = -1; // eventfd that ends the receive thread's wait
     Address m_localAddress{};
     int m_localPort = 0;
+    int m_error = 0;
     Address m_remoteAddress{};
     int m_remotePort = 0;
     std::atomic<int> m_tag{-1};

@@ -74,6 +74,13 @@ int OpenSerialDevice(const std::string& path) {
     return fd;
 }
 
+void CloseSerialDevice(int fd) {
+    if (fd < 0)
+        return;
+    (void)::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+}
+
 void BuildLineFlags(const LineSettings& s, unsigned& cflag, unsigned& iflag) {
     cflag &= ~static_cast<unsigned>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
     cflag |= SizeFlag(s.dataBits) | CREAD | CLOCAL;
@@ -167,12 +174,23 @@ int InputWaiting(int fd) {
     return count;
 }
 
+int OutputWaiting(int fd) {
+    int count = 0;
+    if (::ioctl(fd, TIOCOUTQ, &count) != 0 || count < 0)
+        return 0;
+    return count;
+}
+
 void FlushLine(int fd) {
     (void)::tcflush(fd, TCIOFLUSH);
 }
 
 void DropOutput(int fd) {
     (void)::tcflush(fd, TCOFLUSH);
+}
+
+void DropInput(int fd) {
+    (void)::tcflush(fd, TCIFLUSH);
 }
 
 } // namespace platform

@@ -17,8 +17,12 @@ struct LineSettings {
 
 // Opens a serial device for reading and writing, non-blocking and exclusive. Only character devices
 // that are terminals are accepted, so a mistyped path never opens a disk or a pipe. -1 with errno set
-// (ENOTTY for something that is not a terminal).
+// (ENOTTY for something that is not a terminal, EBUSY for a line another program holds exclusively).
 int OpenSerialDevice(const std::string& path);
+// Gives up the exclusive hold before the descriptor is closed: the hold belongs to the line, not the
+// descriptor, and lives on while any other program (or a pseudo-terminal's far end) keeps the line
+// open, which would lock every later open of an unprivileged user out.
+void CloseSerialDevice(int fd);
 
 // The terminal settings for a line, from the driver's current ones: raw mode, then the settings.
 // The rate is not part of it (ApplyLineSettings sets it).
@@ -44,9 +48,15 @@ int ModemRts();
 
 // Bytes waiting in the driver's input buffer (0 when it cannot be told).
 int InputWaiting(int fd);
+// Bytes written but not yet sent by the driver (0 when it cannot be told: a pseudo-terminal hands
+// every byte to its far end at once).
+int OutputWaiting(int fd);
 // Throws away what both driver buffers hold.
 void FlushLine(int fd);
-// Throws away what waits to be sent.
+// Throws away what waits to be sent. On a pseudo-terminal this also drops what the far end has not
+// read yet, so it is only for bytes already counted as lost.
 void DropOutput(int fd);
+// Throws away what was received and not read.
+void DropInput(int fd);
 
 } // namespace platform

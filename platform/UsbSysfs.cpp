@@ -120,11 +120,10 @@ bool ScanOne(const std::string& sysfsRoot, const std::string& devRoot, const std
     }
     if (tryOpen) {
         const int fd = ::open(entry.node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) {
-            why = name + ": " + entry.node + " cannot be opened: " + std::strerror(errno);
-            return false;
-        }
-        ::close(fd);
+        if (fd < 0)
+            entry.openError = errno;
+        else
+            ::close(fd);
     }
     return true;
 }

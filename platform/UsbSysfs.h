@@ -13,6 +13,7 @@ struct UsbPrinterEntry {
     std::string vendorId;  // four lower-case hex digits
     std::string productId; // four lower-case hex digits
     std::string serial;    // cleaned (CleanUsbSerial); empty when the device reports none
+    int openError = 0;     // with the open test: why the node did not open now (EBUSY: held elsewhere)
 };
 
 struct UsbScanResult {
@@ -23,9 +24,11 @@ struct UsbScanResult {
 // Walks <sysfsRoot>/class/usbmisc/lpN: each is a link to the interface's usbmisc/lpN folder, whose
 // "device" link is the interface (bInterfaceClass 07, printer), whose parent folder is the USB device
 // with idVendor, idProduct and serial. The node is <devRoot>/usb/lpN and must be a character device.
-// With tryOpen the node must also open for reading and writing (it is closed again at once): a printer
-// held by another program is left out. Entries that are unreadable, half-written or not what they should
-// be are skipped with a line in `skipped`; nothing here blocks on a file that is not a sysfs attribute.
+// With tryOpen the node is also opened for reading and writing (and closed again at once); a printer
+// that does not open now (held by another program, no permission) stays listed with the reason in
+// openError, so the printers keep their numbers whoever holds one of them. Entries that are unreadable,
+// half-written or not what they should be are skipped with a line in `skipped`; nothing here blocks on a file
+// that is not a sysfs attribute.
 UsbScanResult ScanUsbPrinters(const std::string& sysfsRoot, const std::string& devRoot, bool tryOpen);
 
 // Sysfs attribute texts. An id is exactly four hex digits, optionally followed by one line end, as the

@@ -3,13 +3,33 @@
 #include "foundation/XTraceLog.h"
 #include "platform/CupsQueues.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kvx {
 namespace {
 
 constexpr int kStateStopped = 5;
+constexpr char kParkedPrefix[] = "Parked while Marlinq uses ";
+constexpr char kProcessMark[] = " (process ";
+
+// The process a parking message names; 0 when the message is none of ours.
+long ParkingProcess(const std::string& message) {
+    if (message.rfind(kParkedPrefix, 0) != 0 || message.empty() || message.back() != ')')
+        return 0;
+    const std::size_t mark = message.rfind(kProcessMark);
+    if (mark == std::string::npos)
+        return 0;
+    const std::string digits =
+        message.substr(mark + sizeof kProcessMark - 1, message.size() - 1 - (mark + sizeof kProcessMark - 1));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::atol(digits.c_str());
+}
 
 // Two paths name the same device when they lead to the same device number; paths that do not exist
 // (a queue for a device that is unplugged) are compared as text.
@@ -26,8 +46,52 @@ bool SameDevice(const std::string& a, const std::string& b) {
 CDriverHelper::CDriverHelper(std::string server, std::shared_ptr<const CDeviceNameMap> names)
     : m_server(std::move(server)), m_names(std::move(names)) {}
 
-bool CDriverHelper::MoveWindowsDriverPort(const XStringW& portName, XStringW& errorText) {
+std::string CDriverHelper::ParkingMessage(const std::string& device, long pid) {
+    return kParkedPrefix + device + kProcessMark + std::to_string(pid) + ")";
+}
+
+int CDriverHelper::ResumeOrphans(XStringW& errorText) {
+    platform::CupsQueues cups(m_server);
+    std::vector<platform::PrintQueue> queues;
+    std::string error;
+    if (!cups.List(queues, error)) {
+        errorText = Widen("resumeOrphans : " + error);
+        return 0;
+    }
+    int resumed = 0;
+    for (const platform::PrintQueue& queue : queues) {
+        const long pid = ParkingProcess(queue.stateMessage);
+        // A process that still runs (or that we may not look at) may still be using the device.
+        if (queue.state != kStateStopped || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
+            errno != ESRCH)
+            continue;
+        if (cups.Resume(queue.name, error))
+            ++resumed;
+        else
+            errorText += Widen("resumeOrphans : failed to resume " + queue.name + " (" + error + ") ");
+    }
+    return resumed;
+}
+
+bool CDriverHelper::ParkFailed() const {
     std::lock_guard<std::mutex> lock(m_lock);
+    return m_parkFailed;
+}
+
+bool CDriverHelper::MoveWindowsDriverPort(const XStringW& portName, XStringW& errorText) {
+    bool firstPark = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        firstPark = !m_orphansChecked;
+        m_orphansChecked = true;
+    }
+    if (firstPark) {
+        XStringW orphanError;
+        if (ResumeOrphans(orphanError) > 0 || !orphanError.IsEmpty())
+            XTraceLog::TraceInfo(0, "CDriverHelper::ResumeOrphans", __LINE__, u"%@", orphanError);
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_parkFailed = false;
     const std::string device = m_names->Resolve(portName);
     if (device.empty())
         return true; // no device, so no queue can print to it
@@ -45,8 +109,9 @@ bool CDriverHelper::MoveWindowsDriverPort(const XStringW& portName, XStringW& er
             continue;
         Saved saved{portName, device, queue.deviceUri, queue.state};
         if (queue.state != kStateStopped &&
-            !cups.Pause(queue.name, "Parked while Marlinq uses " + device, error)) {
+            !cups.Pause(queue.name, ParkingMessage(device, static_cast<long>(::getpid())), error)) {
             errorText += Widen("moveDriverPort : failed to park " + queue.name + " (" + error + ") ");
+            m_parkFailed = true;
             ok = false;
             continue;
         }

@@ -36,6 +36,15 @@ public:
     const XStringW& LastError() const { return m_lastError; }
     // Queues parked now.
     int ParkedCount() const;
+    // Resumes the queues a Marlinq process parked and could not give back because it ended first: their
+    // message names the process, and it is gone. Done once before the first park of this process.
+    // The number of queues resumed.
+    int ResumeOrphans(XStringW& errorText);
+    // True when the last park left a queue printing to the open device (no right to stop it).
+    bool ParkFailed() const;
+
+    // The message a parked queue carries, naming the device and this process.
+    static std::string ParkingMessage(const std::string& device, long pid);
 
     // The one the programs install into the port manager, made on first use.
     static CDriverHelper& Instance();
@@ -52,6 +61,8 @@ private:
     std::shared_ptr<const CDeviceNameMap> m_names;
     std::map<std::string, Saved> m_saved; // by queue name
     XStringW m_lastError;
+    bool m_orphansChecked = false;
+    bool m_parkFailed = false;
     mutable std::mutex m_lock;
 };
 

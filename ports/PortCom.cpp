@@ -20,6 +20,10 @@ constexpr int kOpenSettleMs = 50;
 constexpr int kModemWaitMs = 5000;
 constexpr int kModemPollMs = 100;
 
+bool DefaultModemWriter(int fd, int line, bool on) {
+    return platform::SetModemLine(fd, line, on);
+}
+
 bool DefaultModemReader(int fd, int& mask, int& error) {
     if (platform::ReadModemLines(fd, mask))
         return true;
@@ -29,7 +33,9 @@ bool DefaultModemReader(int fd, int& mask, int& error) {
 
 } // namespace
 
-CPortCom::CPortCom() : m_names(CDeviceNameMap::Default()), m_modemReader(DefaultModemReader) {
+CPortCom::CPortCom()
+    : m_names(CDeviceNameMap::Default()), m_modemReader(DefaultModemReader),
+      m_modemWriter(DefaultModemWriter) {
     m_readInterval = 100;
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_deviceToggle = [](const XStringW& name, bool enable) { return SetUsage(name, enable); };
@@ -105,6 +111,10 @@ std::string CPortCom::ResolveDevice() const {
 bool CPortCom::OpenPort() {
     if (!CPortInterface::OpenPort())
         return false;
+    m_openError = 0;
+    m_undelivered.store(0);
+    m_wroteSinceOpen.store(false);
+    m_lostWithData.store(false);
     const bool ok = OpenPortSerial();
     if (ok) {
         StartReadThread();
@@ -122,6 +132,7 @@ bool CPortCom::OpenPortSerial() {
     const int fd = platform::OpenSerialDevice(m_devicePath);
     if (fd < 0) {
         const int error = m_devicePath.empty() ? ENOENT : errno;
+        m_openError = error;
         XTraceLog::TraceError(m_portId, kTag, __LINE__,
                               u"-(%@) : port is INVALID_HANDLE_VALUE, GetLastError(%d)", m_physicalPortName,
                               error);
@@ -155,15 +166,15 @@ bool CPortCom::OpenPortSerial() {
     if (!platform::ApplyLineSettings(fd, line)) {
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-(%@) : fail to SetCommState=%d",
                               m_physicalPortName, errno);
-        ::close(fd);
+        m_openError = errno;
+        platform::CloseSerialDevice(fd);
         return false;
     }
-    // DTR tells the printer we are there; RTS is the driver's while RTS/CTS runs.
-    (void)platform::SetModemLine(fd, platform::ModemDtr(), true);
-    if (!line.rtsCts)
-        (void)platform::SetModemLine(fd, platform::ModemRts(), m_options.flow != kFlowHardware);
+    SetOurLines(fd);
     m_inputBufferSize = 4096;
-    platform::FlushLine(fd);
+    // Only what came in before we were there is stale. Output is left alone: on a pseudo-terminal a
+    // flush would also take what the far end has not read yet of an earlier session.
+    platform::DropInput(fd);
     m_xoffHeld.store(false);
     {
         std::lock_guard<std::mutex> lock(m_fdLock);
@@ -172,6 +183,7 @@ bool CPortCom::OpenPortSerial() {
 
     const bool lines = IsBluetooth() ? WaitModemStatus() : CheckModemStatus();
     if (!lines) {
+        m_openError = EHOSTDOWN;
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-(%@) : %@ line is off", m_physicalPortName, label);
         return false;
     }
@@ -219,17 +231,39 @@ bool CPortCom::WaitModemStatus() {
     return CheckModemStatus();
 }
 
+// The lines we drive, as the flow control asks: DTR where DSR answers it (all lines, DTR/DSR), RTS
+// where CTS answers it and the driver does not drive RTS itself; both off where nothing is watched.
+void CPortCom::SetOurLines(int fd) {
+    if (!m_modemWriter)
+        return;
+    const bool hardware = m_options.flow == kFlowHardware;
+    const bool dtr = hardware && m_handshakeType != kHandshakeRtsCts;
+    (void)m_modemWriter(fd, platform::ModemDtr(), dtr);
+    if (!hardware || m_handshakeType == kHandshakeDtrDsr)
+        (void)m_modemWriter(fd, platform::ModemRts(), false);
+}
+
 void CPortCom::CloseDevice() {
     std::lock_guard<std::mutex> lock(m_fdLock);
     const int fd = m_fd.exchange(-1);
     if (fd >= 0) {
         XTraceLog::TraceDetail(m_portId, "CPortCom::ClosePort", __LINE__, u"call PurgeComm and CancelIo");
-        platform::FlushLine(fd);
-        ::close(fd);
+        // What the driver still holds now never reaches the printer: counted, then dropped, so the
+        // close does not wait the driver's own half minute for it.
+        const int left = platform::OutputWaiting(fd);
+        if (left > 0) {
+            m_undelivered.fetch_add(left);
+            XTraceLog::TraceError(m_portId, "CPortCom::ClosePort", __LINE__, u"%d bytes never sent", left);
+            platform::DropOutput(fd);
+        }
+        platform::DropInput(fd);
+        platform::CloseSerialDevice(fd);
     }
 }
 
 void CPortCom::ClosePort() {
+    if (m_bOpen.load())
+        (void)Drain();
     m_bOpen.store(false);
     m_reopen.store(false);
     WakeReader();

@@ -16,13 +16,23 @@ constexpr std::uint8_t kXon = 0x11;
 constexpr std::uint8_t kXoff = 0x13;
 constexpr int kReopenPauseMs = 1000;
 constexpr int kBluetoothRetryMs = 2000;
+// How often a held or full line is looked at again.
+constexpr int kHoldPollMs = 5;
+constexpr int kPieceMs = 20;
+constexpr int kSmallestPiece = 16;
+// How long a write lets the reader catch up with what came in before it sends the next piece.
+constexpr int kReaderCatchUpMs = 500;
 
 } // namespace
 
 bool CPortCom::CheckModemStatus() {
     static constexpr char kTag[] = "CPortCom::CheckModemStatus";
-    if (m_options.flow == kFlowSoftware)
-        return !m_xoffHeld.load(); // the reader sees the printer's XOFF and XON and keeps this
+    if (m_options.flow == kFlowSoftware) {
+        // The reader sees the printer's XOFF and XON. A hold is the printer pacing us, not a lost
+        // link: only one that outlasts the stall limit takes the printer off-line.
+        return !m_xoffHeld.load() ||
+               platform::TickMs() - m_xoffSince.load() < static_cast<std::uint64_t>(m_stallLimitMs.load());
+    }
     if (m_options.flow != kFlowHardware)
         return true;
     const int fd = m_fd.load();
@@ -67,6 +77,9 @@ void CPortCom::LostDevice(int error) {
     // every later read tries to open it again.
     XTraceLog::TraceError(m_portId, "CPortCom::ReadPort", __LINE__, u"-(%@) : device lost (%d)",
                           m_physicalPortName, error);
+    // Bytes of this session may still have been on their way: nobody can tell the printer got them.
+    if (m_wroteSinceOpen.load())
+        m_lostWithData.store(true);
     m_bOpen.store(false);
     CloseDevice();
     m_reopen.store(true);
@@ -94,7 +107,10 @@ int CPortCom::StripFlowBytes(std::uint8_t* buffer, int count) {
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         if (buffer[i] == kXoff) {
-            m_xoffHeld.store(true);
+            // Under the write lock: once the hold is set, no piece is on its way into the driver.
+            std::lock_guard<std::mutex> lock(m_fdLock);
+            if (!m_xoffHeld.exchange(true))
+                m_xoffSince.store(platform::TickMs());
         } else if (buffer[i] == kXon) {
             m_xoffHeld.store(false);
         } else {
@@ -126,13 +142,14 @@ int CPortCom::ReadPort(std::uint8_t* buffer, int length) {
         return 0;
     }
     if (!CheckModemStatus()) {
-        // XOFF holds our output, not the printer's: what the driver has received is still read.
-        if (m_options.flow != kFlowSoftware)
-            platform::DropOutput(m_fd.load());
+        // Output waiting in the driver is kept: the printer may take it once it is back, and what it
+        // never takes is counted when the port closes.
         ReportPower(false);
         if (!m_bOpen.load())
             return 0;
         if (IsBluetooth()) {
+            if (m_wroteSinceOpen.load())
+                m_lostWithData.store(true);
             m_bOpen.store(false);
             CloseDevice();
             m_reopen.store(true);
@@ -169,9 +186,44 @@ int CPortCom::ReadPort(std::uint8_t* buffer, int length) {
     return count;
 }
 
-bool CPortCom::WaitWritable(int timeoutMs) {
+bool CPortCom::WaitWritable(int timeoutMs, bool& hangUp) {
+    hangUp = false;
     pollfd p{m_fd.load(), POLLOUT, 0};
-    return ::poll(&p, 1, std::max(timeoutMs, 0)) > 0 && (p.revents & POLLOUT) != 0;
+    if (p.fd < 0)
+        return false;
+    if (::poll(&p, 1, std::max(timeoutMs, 0)) <= 0)
+        return false;
+    if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        hangUp = true;
+        return false;
+    }
+    return (p.revents & POLLOUT) != 0;
+}
+
+bool CPortCom::DsrOff() {
+    if (m_options.flow != kFlowHardware || !m_checkDsr || !m_modemReader)
+        return false;
+    const int fd = m_fd.load();
+    int mask = 0;
+    int error = 0;
+    // A device without modem lines cannot pace us; a failed read is the reader's to report.
+    if (fd < 0 || !m_modemReader(fd, mask, error))
+        return false;
+    return (mask & platform::ModemDsr()) == 0;
+}
+
+bool CPortCom::OutputHeld() {
+    if (m_options.flow == kFlowSoftware)
+        return m_xoffHeld.load();
+    return DsrOff();
+}
+
+int CPortCom::PieceSize() const {
+    const bool holdable = m_options.flow == kFlowSoftware || (m_options.flow == kFlowHardware && m_checkDsr);
+    if (!holdable)
+        return kReadBufferSize;
+    const int perPiece = m_options.baud / 10 * kPieceMs / 1000;
+    return std::clamp(perPiece, kSmallestPiece, kReadBufferSize);
 }
 
 int CPortCom::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs) {
@@ -182,44 +234,92 @@ int CPortCom::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-fail to invalid parameters");
         return -1;
     }
-    // The printer said XOFF: nothing goes out, and the write loop comes back after its pause.
-    if (m_options.flow == kFlowSoftware && m_xoffHeld.load())
-        return 0;
-    // The time-outs the line was given: so much per byte plus a constant, as for any serial driver.
-    const std::uint64_t limit =
-        static_cast<std::uint64_t>(m_timeouts.writeMultiplier) * static_cast<std::uint64_t>(length) +
-        static_cast<std::uint64_t>(m_timeouts.writeConstant);
-    const std::uint64_t start = platform::TickMs();
+    // A printer that holds us (XOFF, DSR off) or takes nothing is waited for until it has taken no
+    // byte for the stall limit; a hold is no failure. A device that went away ends the write at once.
+    const std::uint64_t stall = static_cast<std::uint64_t>(m_stallLimitMs.load());
+    const int piece = PieceSize();
+    const bool holdable = piece < kReadBufferSize;
+    std::uint64_t lastProgress = platform::TickMs();
+    bool held = false;
     int written = 0;
+    bool lost = false;
+    std::uint64_t catchUpSince = platform::TickMs();
     while (written < length) {
-        if (m_options.flow == kFlowSoftware && m_xoffHeld.load())
+        if (!m_bOpen.load() || m_fd.load() < 0) {
+            lost = true;
             break;
-        const std::uint64_t elapsed = platform::TickMs() - start;
-        if (elapsed >= limit)
+        }
+        if (platform::TickMs() - lastProgress >= stall) {
+            XTraceLog::TraceError(m_portId, kTag, __LINE__, u"no progress for %d ms (%d/%d)",
+                                  static_cast<int>(stall), written, length);
             break;
-        if (!WaitWritable(static_cast<int>(std::min<std::uint64_t>(limit - elapsed, 100))))
+        }
+        if (OutputHeld()) {
+            if (!held)
+                XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"output held by the printer (%d/%d)", written,
+                                     length);
+            held = true;
+            platform::SleepMs(kHoldPollMs);
             continue;
+        }
+        if (held) {
+            XTraceLog::TraceInfo(m_portId, kTag, __LINE__, u"output resumed");
+            held = false;
+            lastProgress = platform::TickMs(); // the hold was the printer's wish, not a stall
+        }
+        // Where the printer can hold us, the driver keeps little in hand, so a hold stops the line soon.
+        if (holdable && platform::OutputWaiting(m_fd.load()) > piece) {
+            platform::SleepMs(kHoldPollMs);
+            continue;
+        }
+        // What came in may hold an XOFF the reader has not seen yet: it gets the first go (briefly), so
+        // a busy machine that is slow to run the reader does not let the rest of a job out meanwhile.
+        if (m_options.flow == kFlowSoftware && m_useReadThread && platform::InputWaiting(m_fd.load()) > 0 &&
+            platform::TickMs() - catchUpSince < static_cast<std::uint64_t>(kReaderCatchUpMs)) {
+            platform::SleepMs(1);
+            continue;
+        }
+        catchUpSince = platform::TickMs();
+        bool hangUp = false;
+        if (!WaitWritable(20, hangUp)) {
+            if (hangUp) {
+                lost = true;
+                break;
+            }
+            continue;
+        }
         ssize_t n = -1;
         {
             std::lock_guard<std::mutex> lock(m_fdLock);
             const int fd = m_fd.load();
             if (fd < 0) {
-                XTraceLog::TraceError(m_portId, kTag, __LINE__, u"GetLastError() : %d, dwWrittenResult : %d",
-                                      EBADF, written);
-                return -1;
+                lost = true;
+                break;
             }
-            n = ::write(fd, buffer + written, static_cast<std::size_t>(length - written));
+            if (m_options.flow == kFlowSoftware && m_xoffHeld.load())
+                continue;
+            n = ::write(fd, buffer + written, static_cast<std::size_t>(std::min(piece, length - written)));
         }
         if (n < 0) {
             if (errno == EAGAIN || errno == EINTR)
                 continue;
             XTraceLog::TraceError(m_portId, kTag, __LINE__, u"GetLastError() : %d, dwWrittenResult : %d",
                                   errno, written);
-            if (written == 0)
-                return -1;
+            lost = true;
             break;
         }
-        written += static_cast<int>(n);
+        if (n > 0) {
+            written += static_cast<int>(n);
+            lastProgress = platform::TickMs();
+            m_wroteSinceOpen.store(true);
+        }
+    }
+    if (lost) {
+        XTraceLog::TraceError(m_portId, kTag, __LINE__, u"the device went away (%d/%d)", written, length);
+        if (m_wroteSinceOpen.load())
+            m_lostWithData.store(true);
+        if (written == 0)
+            return -1;
     }
     if (written > 0) {
         XTraceLog::TraceBytes(m_portId, buffer, static_cast<std::size_t>(written));
@@ -229,6 +329,40 @@ int CPortCom::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             platform::SleepMs(m_defaultWritePause);
     }
     return written;
+}
+
+bool CPortCom::Drain() {
+    static constexpr char kTag[] = "CPortCom::Drain";
+    const int fd = m_fd.load();
+    if (fd < 0)
+        return true;
+    const std::uint64_t stall = static_cast<std::uint64_t>(m_stallLimitMs.load());
+    std::uint64_t lastProgress = platform::TickMs();
+    int before = -1;
+    for (;;) {
+        const int left = platform::OutputWaiting(fd);
+        if (left == 0)
+            return true;
+        if (before < 0 || left < before)
+            lastProgress = platform::TickMs();
+        before = left;
+        bool hangUp = false;
+        (void)WaitWritable(0, hangUp);
+        if (hangUp || platform::TickMs() - lastProgress >= stall) {
+            XTraceLog::TraceError(m_portId, kTag, __LINE__, u"%d bytes never taken", left);
+            // Dropped, so the close does not wait the driver's own half minute for them.
+            m_undelivered.fetch_add(left);
+            platform::DropOutput(fd);
+            return false;
+        }
+        platform::SleepMs(10);
+    }
+}
+
+bool CPortCom::Delivered() {
+    if (m_bOpen.load())
+        (void)Drain();
+    return m_undelivered.load() == 0 && !m_lostWithData.load();
 }
 
 } // namespace kvx

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace kvx {
 
@@ -108,6 +109,11 @@ public:
     void SetStallLimit(int ms) { m_stallLimitMs.store(ms > 0 ? ms : kDefaultStallLimitMs); }
     int GetConnectMode() const { return m_connectMode; }
     void SetConnectMode(int mode) { m_connectMode = mode; }
+    // Why the last open failed, as an errno value (EACCES, EBUSY, ENOENT, ...); 0 when it did not
+    // fail or the kind cannot tell.
+    int GetOpenError() const { return m_openError; }
+    // The device node the kind opens (or tried to open); empty where there is none.
+    virtual std::string DeviceNode() const { return {}; }
 
 protected:
     void SetPowerStatus(int status) { m_powerStatus.store(status); }
@@ -139,6 +145,7 @@ protected:
     std::atomic<bool> m_writing{false};
     std::atomic<int> m_stallLimitMs{kDefaultStallLimitMs};
     int m_connectMode = kConnectPrinter;
+    int m_openError = 0;
 
 private:
     std::unique_lock<std::timed_mutex> LockQueue();

@@ -156,6 +156,8 @@ std::unique_ptr<CPortInterface> CPortListMng::MakePort(int kind) {
 
 int CPortListMng::Create(int kind, const XStringW& portName) {
     static constexpr char kTag[] = "CPortListMng::Create";
+    m_lastOpenError = 0;
+    m_lastOpenDevice.clear();
     if (portName.IsEmpty())
         return 0;
     if (MarkerFilePresent("trace.bin"))
@@ -313,6 +315,8 @@ int CPortListMng::OpenPort(int portId) {
         return port->GetOpenCount();
     }
     ParkDriverPort(*port);
+    m_lastOpenError = 0;
+    m_lastOpenDevice.clear();
     if (port->OpenPort() && port->IsConnected()) {
         port->SetOpenCount(port->GetOpenCount() + 1);
         port->SetParserDeviceUse(true);
@@ -321,6 +325,8 @@ int CPortListMng::OpenPort(int portId) {
         XTraceLog::TraceInfo(portId, kTag, __LINE__, u"-success portId : %d, deviceId : %d)", portId, 0);
         return 1;
     }
+    m_lastOpenError = port->GetOpenError();
+    m_lastOpenDevice = port->DeviceNode();
     port->ClosePort();
     // A queue parked for an open that failed goes back at once rather than waiting for a close.
     RestoreDriverPort(*port);
@@ -424,6 +430,11 @@ void CPortListMng::Clear(int portId, int deviceId) {
         return;
     port->ClearQueue(deviceId);
     XTraceLog::TraceDetail(portId, kTag, __LINE__, u"-<portId : %d, deviceId : %d>", portId, deviceId);
+}
+
+int CPortListMng::LastOpenError(std::string& device) const {
+    device = m_lastOpenDevice;
+    return m_lastOpenError;
 }
 
 bool CPortListMng::Delivered(int portId) {

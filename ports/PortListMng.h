@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kvx {
@@ -67,6 +68,9 @@ public:
     bool IsConnected(int portId);
     // Whether every byte written to the port reached the device (false for an unknown port).
     bool Delivered(int portId);
+    // Why the last open through this manager failed (an errno value, 0 when it did not fail or the kind
+    // could not tell) and the device node it tried; the port itself may be gone by the time it is asked.
+    int LastOpenError(std::string& device) const;
     XStringWList GetPortList(int kinds);
 
     void SetLogLevel(int level) { m_logLevel = level; }
@@ -102,6 +106,8 @@ private:
     std::set<int> m_parked;
     CDriverPortSwitch* m_driverSwitch = nullptr;
     std::shared_ptr<const CDeviceNameMap> m_deviceNames;
+    int m_lastOpenError = 0;
+    std::string m_lastOpenDevice;
     PortListProvider m_usbList, m_serialList, m_bluetoothList, m_parallelList, m_networkList;
 };
 

@@ -13,6 +13,9 @@
 namespace kvx {
 namespace {
 
+constexpr int kBusyFirstPauseMs = 2;
+constexpr int kBusyLastPauseMs = 50;
+
 bool DriverStatus(int fd, std::uint8_t& status) {
     int lines = 0;
     if (!platform::ReadParallelStatus(fd, lines))
@@ -25,7 +28,9 @@ bool DriverStatus(int fd, std::uint8_t& status) {
 
 CPortLpt::CPortLpt()
     : m_names(CDeviceNameMap::Default()), m_opener(platform::OpenParallelDevice),
-      m_statusReader(DriverStatus) {
+      m_statusReader(DriverStatus), m_writer([](int fd, const std::uint8_t* bytes, std::size_t length) {
+          return static_cast<long>(::write(fd, bytes, length));
+      }) {
     m_readInterval = 300;
 }
 
@@ -70,16 +75,19 @@ bool CPortLpt::OpenPort() {
     m_devicePath = m_names->Resolve(m_physicalPortName);
     const int fd = m_devicePath.empty() || !m_opener ? -1 : m_opener(m_devicePath);
     if (fd < 0) {
+        m_openError = m_devicePath.empty() ? ENOENT : errno;
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-port is INVALID_HANDLE_VALUE, GetLastError(%d)",
-                              m_devicePath.empty() ? ENOENT : errno);
+                              m_openError);
         return false;
     }
+    m_openError = 0;
     {
         std::lock_guard<std::mutex> lock(m_fdLock);
         m_fd.store(fd);
     }
     if (!CheckDeviceIoControl()) {
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"CheckDeviceIoControl result OFFLINE");
+        m_openError = EHOSTDOWN;
         return false;
     }
     m_bOpen.store(true);
@@ -182,6 +190,9 @@ int CPortLpt::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
     const std::uint64_t limit = static_cast<std::uint64_t>(WriteLimitMs(length));
     const std::uint64_t start = platform::TickMs();
     int written = 0;
+    // The lp driver has no wait for room: poll calls it writable while the printer is busy and the
+    // write answers EAGAIN. The status is asked again after a pause, growing while the printer stays busy.
+    int pause = kBusyFirstPauseMs;
     while (written < length) {
         const std::uint64_t elapsed = platform::TickMs() - start;
         if (elapsed >= limit)
@@ -189,14 +200,20 @@ int CPortLpt::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
         pollfd p{m_fd.load(), POLLOUT, 0};
         if (::poll(&p, 1, static_cast<int>(std::min<std::uint64_t>(limit - elapsed, 100))) <= 0)
             continue;
-        ssize_t n = -1;
+        long n = -1;
         {
             std::lock_guard<std::mutex> lock(m_fdLock);
-            n = ::write(m_fd.load(), buffer + written, static_cast<std::size_t>(length - written));
+            n = m_writer(m_fd.load(), buffer + written, static_cast<std::size_t>(length - written));
         }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (n < 0 && errno == EAGAIN)) {
+            platform::SleepMs(pause);
+            pause = std::min(pause * 2, kBusyLastPauseMs);
+            continue;
+        }
+        pause = kBusyFirstPauseMs;
         if (n < 0) {
-            if (errno == EAGAIN || errno == EINTR)
-                continue;
             XTraceLog::TraceError(m_portId, kTag, __LINE__, u"GetLastError() : %d", errno);
             if (written == 0)
                 return -1;

@@ -25,6 +25,8 @@ public:
     // machine here has a parallel printer.
     using DeviceOpener = std::function<int(const std::string& path)>;
     using StatusReader = std::function<bool(int fd, std::uint8_t& status)>;
+    // Writes to the device; ::write unless a test gives its own.
+    using DeviceWriter = std::function<long(int fd, const std::uint8_t* bytes, std::size_t length)>;
 
     CPortLpt();
     ~CPortLpt() override;
@@ -44,11 +46,13 @@ public:
     int WriteLimitMs(int length) const;
     std::uint8_t GetLastStatus() const { return m_lastStatus; }
     const std::string& GetDevicePath() const { return m_devicePath; }
+    std::string DeviceNode() const override { return m_devicePath; }
     void SetNullByteInterval(int ms) { m_nullByteInterval = ms; }
 
     void SetDeviceNameMap(std::shared_ptr<const CDeviceNameMap> map);
     void SetDeviceOpener(DeviceOpener opener) { m_opener = std::move(opener); }
     void SetStatusReader(StatusReader reader) { m_statusReader = std::move(reader); }
+    void SetDeviceWriter(DeviceWriter writer) { m_writer = std::move(writer); }
 
 private:
     void CloseDevice();
@@ -64,6 +68,7 @@ private:
     std::shared_ptr<const CDeviceNameMap> m_names;
     DeviceOpener m_opener;
     StatusReader m_statusReader;
+    DeviceWriter m_writer;
 };
 
 } // namespace kvx

@@ -3,6 +3,7 @@
 #include "ports/PortKind.h"
 
 #include <string_view>
+#include <sys/stat.h>
 
 namespace kvx {
 namespace {
@@ -171,10 +172,40 @@ bool ParseFlow(const XStringW& field, int& flow) {
     return ParseWordOrNumber(field.view(), kWords, std::size(kWords), kFlowNone, flow);
 }
 
+namespace {
+
+bool PathExists(View path) {
+    struct stat info {};
+    return ::stat(Narrow(XStringW(path)).c_str(), &info) == 0;
+}
+
+// Where the device part of a serial name ends. A device path may hold ':' itself (the names under
+// /dev/serial/by-path do): the longest part up to a ':' (or the whole) that exists is the device, and
+// the line settings follow it. A path that does not exist ends at its first ':'.
+std::size_t DeviceEnd(View text) {
+    if (text.empty() || text.front() != u'/')
+        return text.find(u':');
+    if (text.find(u':') == View::npos || PathExists(text))
+        return View::npos;
+    for (std::size_t colon = text.rfind(u':'); colon != View::npos && colon > 0;
+         colon = text.rfind(u':', colon - 1)) {
+        if (PathExists(text.substr(0, colon)))
+            return colon;
+    }
+    return text.find(u':');
+}
+
+} // namespace
+
 bool ParseSerialPortName(const XStringW& name, SerialOptions& options) {
     constexpr std::size_t kFields = 6;
     View fields[kFields];
-    const std::size_t count = SplitFields(name.view(), fields, kFields);
+    const View text = name.view();
+    const std::size_t deviceEnd = DeviceEnd(text);
+    std::size_t count = 1;
+    fields[0] = text.substr(0, deviceEnd);
+    if (deviceEnd != View::npos)
+        count += SplitFields(text.substr(deviceEnd + 1), fields + 1, kFields - 1);
     if (count > kFields)
         return false;
     XStringW device;
@@ -220,15 +251,15 @@ bool ParseUsbPortName(const XStringW& name, UsbPortName& out) {
         return false;
     out = UsbPortName{};
     if (StartsNoCase(text, u"usb")) {
+        // "usb", "usbN", "usbN:", "USB0N:" and "usbN:..." all name the N-th printer ("usb" the first);
+        // "usbfoo" names none rather than the first.
         out.form = UsbPortName::Form::Index;
         const std::size_t colon = text.find(u':');
-        if (colon == View::npos)
-            return true; // no ':' selects the first printer
-        const View digits = text.substr(3, colon - 3);
+        const View digits = text.substr(3, colon == View::npos ? View::npos : colon - 3);
         int index = 1;
-        if (!digits.empty() && !ParseDecimal(digits, 6, index))
+        if (!digits.empty() && (!ParseDecimal(digits, 6, index) || index < 1))
             return false;
-        out.index = index < 1 ? 1 : index;
+        out.index = index;
         return true;
     }
     if (StartsNoCase(text, u"\\\\?\\") || text.front() == u'/') {

@@ -19,7 +19,8 @@ struct NetPortName {
 bool ParseNetPortName(const XStringW& name, NetPortName& out);
 
 // "COMn[:baud[:dataBits[:parity[:stopBits[:flow]]]]]", case-insensitive; a device path such as
-// "/dev/ttyUSB0" may stand in place of "COMn". Fields present replace the
+// "/dev/ttyUSB0" may stand in place of "COMn". A device path that holds ':' itself is taken whole where
+// it exists (the one look at the file system these parsers make). Fields present replace the
 // values already in options; an empty field keeps them. Flow is read only when all six fields are
 // there. On failure options may hold the fields parsed before the bad one.
 bool ParseSerialPortName(const XStringW& name, SerialOptions& options);
@@ -29,7 +30,8 @@ bool ParseParity(const XStringW& field, int& parity);
 bool ParseStopBits(const XStringW& field, int& stopBits);
 bool ParseFlow(const XStringW& field, int& flow);
 
-// USB names: "usb[n][:…]" (1-based index into the connected printers), "pid_XXXX" or "XXXX" (product id),
+// USB names: "usb[n][:…]" (n from 1: the n-th printer in the system's order; "usb" is the first),
+// "pid_XXXX" or "XXXX" (product id),
 // a device path ("\\?\…" or "/…"), anything else a model name.
 struct UsbPortName {
     enum class Form { Index, ProductId, DevicePath, ModelName };

@@ -2,6 +2,7 @@
 
 #include "foundation/XTraceLog.h"
 #include "platform/Clock.h"
+#include "platform/SysRoots.h"
 #include "ports/UsbDevicePath.h"
 #include "ports/UsbNameResolver.h"
 
@@ -11,9 +12,28 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace kvx {
+namespace {
+
+// The kernel's usblp driver serves its printers under this character major.
+constexpr unsigned kUsbPrinterMajor = 180;
+
+// Printer data goes to a USB printer only: never into a file, a disk or /dev/null that happens to stand
+// at the path. Under a device root of the tests' (never /dev) a pseudo-terminal stands in for one.
+bool IsPrinterNode(int fd, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode))
+        return false;
+    if (::major(info.st_rdev) == kUsbPrinterMajor)
+        return true;
+    const std::string root = platform::DevRoot();
+    return root != "/dev" && path.rfind(root + "/", 0) == 0 && ::isatty(fd) == 1;
+}
+
+} // namespace
 
 CPortUsb::CPortUsb(CUsbObserver::Enumerator enumerate) {
     m_readInterval = 100;
@@ -42,16 +62,6 @@ bool CPortUsb::CreateDeviceOption(int, const XStringW& portName) {
     return true;
 }
 
-void CPortUsb::SetWriteLimit(int perByteMs, int baseMs) {
-    m_writePerByteMs = std::max(0, perByteMs);
-    m_writeBaseMs = std::max(0, baseMs);
-}
-
-int CPortUsb::WriteLimitMs(int length) const {
-    const long long limit = static_cast<long long>(length) * m_writePerByteMs + m_writeBaseMs;
-    return static_cast<int>(std::min<long long>(limit, 0x7FFFFFFF));
-}
-
 bool CPortUsb::OpenPortUSB() {
     static constexpr char kTag[] = "CPortUsb::OpenPortUSB";
     std::lock_guard lock(m_fdMutex);
@@ -64,11 +74,10 @@ bool CPortUsb::OpenPortUSB() {
     const XStringW node = GetUsbNode(m_physicalPortName);
     int error = ENOENT;
     if (!node.IsEmpty()) {
-        const int fd = ::open(Narrow(node).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        const std::string path = Narrow(node);
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         error = errno;
-        struct stat info {};
-        if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode))) {
-            // Printer data goes to a device, never into a file that happens to stand at the path.
+        if (fd >= 0 && !IsPrinterNode(fd, path)) {
             ::close(fd);
             error = ENODEV;
         } else if (fd >= 0) {
@@ -76,6 +85,7 @@ bool CPortUsb::OpenPortUSB() {
         }
     }
     if (m_fd < 0) {
+        m_openError = error;
         XTraceLog::TraceError(m_portId, kTag, __LINE__, u"-port is INVALID_HANDLE_VALUE, GetLastError(%d)",
                               error);
         return false;
@@ -87,6 +97,7 @@ bool CPortUsb::OpenPortUSB() {
 bool CPortUsb::OpenPort() {
     if (!CPortInterface::OpenPort())
         return false;
+    m_openError = 0;
     if (!OpenPortUSB())
         return false;
     m_deviceOpen.store(true);
@@ -119,6 +130,10 @@ void CPortUsb::ClosePort() {
     }
     XTraceLog::TraceInfo(m_portId, "CPortUsb::ClosePort", __LINE__, u"-Success");
     CPortInterface::ClosePort();
+}
+
+std::string CPortUsb::DeviceNode() const {
+    return Narrow(GetUsbNode(m_physicalPortName));
 }
 
 int CPortUsb::DupDevice() {
@@ -227,12 +242,14 @@ int CPortUsb::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
     bool timedOut = false;
     if (fd >= 0) {
         XTraceLog::TraceDetail(m_portId, kTag, __LINE__, u"call WriteFile");
-        const int limit = WriteLimitMs(length);
-        const std::uint64_t start = platform::TickMs();
+        // A printer that takes nothing for the stall limit is given up on, however long the block.
+        const std::uint64_t limit = static_cast<std::uint64_t>(m_stallLimitMs.load());
+        std::uint64_t lastProgress = platform::TickMs();
         while (written < length) {
             const ssize_t n = ::write(fd, buffer + written, static_cast<std::size_t>(length - written));
             if (n > 0) {
                 written += static_cast<int>(n);
+                lastProgress = platform::TickMs();
                 continue;
             }
             if (n < 0 && errno == EINTR)
@@ -241,8 +258,8 @@ int CPortUsb::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
                 error = errno;
                 break;
             }
-            const std::uint64_t elapsed = platform::TickMs() - start;
-            if (elapsed > static_cast<std::uint64_t>(limit)) {
+            const std::uint64_t elapsed = platform::TickMs() - lastProgress;
+            if (elapsed > limit) {
                 XTraceLog::TraceError(m_portId, kTag, __LINE__, u"timeout error");
                 timedOut = true;
                 break;
@@ -250,13 +267,17 @@ int CPortUsb::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
             // The device is not taking bytes now: wait for room, for the limit or for a wake.
             pollfd fds[2] = {{fd, POLLOUT, 0}, {m_wakeFd, POLLIN, 0}};
             const int wait = static_cast<int>(std::min<std::uint64_t>(100, limit - elapsed + 1));
-            if (::poll(fds, m_wakeFd >= 0 ? 2 : 1, wait) > 0 && (fds[1].revents & POLLIN) != 0) {
-                DrainWake();
-                if (!m_bOpen.load() || !m_deviceOpen.load()) {
-                    error = ENODEV; // closed or unplugged while waiting
-                    break;
-                }
+            const int ready = ::poll(fds, m_wakeFd >= 0 ? 2 : 1, wait);
+            if (ready > 0 && (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+                error = ENODEV; // gone: no wait for the limit
+                break;
             }
+            if (!m_bOpen.load() || !m_deviceOpen.load()) {
+                error = ENODEV; // closed or unplugged while waiting
+                break;
+            }
+            if (ready > 0 && (fds[1].revents & POLLIN) != 0)
+                DrainWake();
         }
         ::close(fd);
         XTraceLog::TraceDetail(m_portId, kTag, __LINE__, u"GetLastError() : %d", error);
@@ -275,7 +296,8 @@ int CPortUsb::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
         } else {
             XTraceLog::TraceError(m_portId, kTag, __LINE__, u"GetLastError() : %d", error);
         }
-        return -1;
+        // What the device took before it failed did reach it: the count says so.
+        return written > 0 ? written : -1;
     }
     if (written > 0)
         XTraceLog::TraceBytes(m_portId, buffer, static_cast<std::size_t>(written));
@@ -286,7 +308,7 @@ int CPortUsb::WritePort(const std::uint8_t* buffer, int length, int afterSleepMs
         else if (afterSleepMs == 0 && m_defaultWritePause > 0)
             platform::SleepMs(m_defaultWritePause);
     }
-    return timedOut ? -1 : written;
+    return timedOut && written == 0 ? -1 : written;
 }
 
 void CPortUsb::ChangeConnectState(bool present) {

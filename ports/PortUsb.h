@@ -11,14 +11,13 @@
 namespace kvx {
 
 // The USB kind: a printer on the usblp driver's node (/dev/usb/lpN), read and written without blocking
-// through poll. Reads wait at most 2000 ms for data; a write may take 50 ms per byte plus 5000 ms. The
-// port's own observer reports the printer's unplugging (the node is closed, power status 2003) and its
-// return under the same device path (reopened, 2001).
+// through poll. Reads wait at most 2000 ms for data; a write ends when the printer has taken nothing for
+// the stall limit, and at once when the device goes away. The port's own observer reports the printer's
+// unplugging (the node is closed, power status 2003) and its return under the same device path (reopened,
+// 2001).
 class CPortUsb : public CPortInterface {
 public:
     static constexpr int kReadWaitMs = 2000;
-    static constexpr int kWritePerByteMs = 50;
-    static constexpr int kWriteBaseMs = 5000;
 
     // Turns a parsed USB name into a device path (empty when no printer fits).
     using Resolver = std::function<XStringW(const UsbPortName& name)>;
@@ -41,10 +40,8 @@ public:
 
     // The default resolver covers the present printers and the catalogue; tests give their own.
     void SetResolver(Resolver resolver) { m_resolver = std::move(resolver); }
-    // The write time limit's terms, for tests that cannot wait ten seconds.
-    void SetWriteLimit(int perByteMs, int baseMs);
-    int WriteLimitMs(int length) const;
     bool IsDeviceOpen() const { return m_deviceOpen.load(); }
+    std::string DeviceNode() const override;
 
 protected:
     void WakeReader() override;
@@ -64,8 +61,6 @@ private:
     int m_fd = -1; // guarded by m_fdMutex
     int m_wakeFd = -1;
     std::atomic<bool> m_deviceOpen{false};
-    int m_writePerByteMs = kWritePerByteMs;
-    int m_writeBaseMs = kWriteBaseMs;
     std::unique_ptr<CUsbObserver> m_observer; // last: stopped first, before the rest of the port goes
 };
 

@@ -27,7 +27,7 @@ int CRegistUsb::Enumerate(bool tryOpen) {
         const XStringW path =
             MakeUsbDevicePath(node, Widen(entry.vendorId), Widen(entry.productId), Widen(entry.serial));
         if (CheckUsbDevicePath(path))
-            AddPath(path, node);
+            AddPath(path, node, entry.openError);
     }
     return static_cast<int>(m_records.size());
 }
@@ -41,8 +41,9 @@ bool CRegistUsb::CheckUsbDevicePath(const XStringW& path) const {
     return CFindUsbList::Instance().Matches(GetVid(path), GetPid(path), GetSerial(path));
 }
 
-void CRegistUsb::AddPath(const XStringW& path, const XStringW& node) {
+void CRegistUsb::AddPath(const XStringW& path, const XStringW& node, int openError) {
     UsbDeviceRecord record;
+    record.openError = openError;
     record.path = path;
     record.productId = GetPid(path);
     record.vendorId = GetVid(path);

@@ -16,7 +16,8 @@ struct UsbDeviceRecord {
     XStringW productId;
     XStringW vendorId;
     XStringW serial;
-    XStringW node; // the device node the path opens
+    XStringW node;     // the device node the path opens
+    int openError = 0; // why the node did not open when it was listed (EBUSY: another program holds it)
 };
 
 // Lists the maker's printers attached by USB, from sysfs (the usblp driver's usbmisc class) with the
@@ -29,8 +30,9 @@ public:
     CRegistUsb(std::string sysfsRoot, std::string devRoot);
 
     void SetUseFilter(bool on) { m_useFilter = on; }
-    // Adds the present printers that pass the filter. With tryOpen, a node that cannot be opened now (held
-    // by another program) is left out; the observer passes false, because the usblp driver lets one
+    // Adds the present printers that pass the filter, numbered by their place in sysfs. With tryOpen,
+    // each node is also opened once to tell whether it is free (openError); a printer held by another
+    // program keeps its place and number. The observer passes false, because the usblp driver lets one
     // program hold a printer at a time and the port watching it is that program. Entries skipped are
     // traced on the general log. Returns the number of records.
     int Enumerate(bool tryOpen = true);
@@ -49,7 +51,7 @@ public:
     const std::string& DevRoot() const { return m_devRoot; }
 
 private:
-    void AddPath(const XStringW& path, const XStringW& node);
+    void AddPath(const XStringW& path, const XStringW& node, int openError);
 
     std::string m_sysfsRoot;
     std::string m_devRoot;

@@ -19,9 +19,10 @@ XStringW ResolveUsbPortName(const UsbPortName& name, const CRegistUsb& usb, cons
     const auto& records = usb.Records();
     switch (name.form) {
     case UsbPortName::Form::Index:
-        if (records.empty())
+        // A number past the last printer names none: it must never reach another printer.
+        if (name.index < 1 || static_cast<std::size_t>(name.index) > records.size())
             return {};
-        return records[std::min<std::size_t>(static_cast<std::size_t>(name.index), records.size()) - 1].path;
+        return records[static_cast<std::size_t>(name.index) - 1].path;
     case UsbPortName::Form::ProductId:
         return FirstPath(usb.FindByPid(name.productId));
     case UsbPortName::Form::DevicePath: {

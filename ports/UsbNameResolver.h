@@ -9,7 +9,7 @@ class CRegistUsb;
 class CKVXDeviceList;
 
 // Resolves a parsed USB port name against the printers listed in `usb`:
-// - "usb[n]": the n-th printer (from 1; above the count the last; no printers: empty);
+// - "usb[n]": the n-th printer (from 1; none past the last);
 // - "pid_XXXX" / "XXXX": the first printer with that product id;
 // - a device path: the listed printer whose node or device path it names ("/dev/…" also matches the
 //   same node under the device root), else the path as given;

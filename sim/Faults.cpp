@@ -6,8 +6,8 @@ namespace sim {
 
 bool FaultConfig::Any() const {
     return noReply || delayMs > 0 || cutReply || garbage || closeOnAccept || resetMidReply ||
-           offlineAfter >= 0 || resetAfterBytes >= 0 || slowReaderBytesPerSecond >= 0 || badCalibration ||
-           listingWithoutDrive;
+           offlineAfter >= 0 || resetAfterBytes >= 0 || slowReaderBytesPerSecond >= 0 ||
+           xoffAfterBytes >= 0 || badCalibration || listingWithoutDrive;
 }
 
 namespace {
@@ -47,6 +47,10 @@ bool ParseFault(const std::string& spec, FaultConfig& config, std::string& error
     } else if (name == "slow-reader") {
         config.slowReaderBytesPerSecond = 512;
         ok = !hasArg || ParseCount(arg, config.slowReaderBytesPerSecond);
+    } else if (name == "xoff-after") {
+        const auto second = arg.find(':');
+        ok = second != std::string::npos && ParseCount(arg.substr(0, second), config.xoffAfterBytes) &&
+             ParseCount(arg.substr(second + 1), config.xonAfterMs);
     } else if (name == "bad-calibration" && !hasArg) {
         config.badCalibration = true;
     } else if (name == "listing-without-drive" && !hasArg) {

@@ -18,6 +18,8 @@ struct FaultConfig {
     int offlineAfter = -1;      // after this many commands stop answering and drop the link (-1 never)
     int resetAfterBytes = -1;   // reset the link once this many bytes came in, like a reboot mid-download
     int slowReaderBytesPerSecond = -1; // read the link this slowly so the sender's window fills (-1 off)
+    int xoffAfterBytes = -1;           // send XOFF once this many bytes came in (-1 never) ...
+    int xonAfterMs = 0;                // ... and XON this long after it
     bool badCalibration = false;       // a sensing histogram one byte short
     bool listingWithoutDrive = false;  // storage listings that never name their drive
     std::string onlyCommand;           // reply faults hit only commands whose name starts with this
@@ -27,7 +29,8 @@ struct FaultConfig {
 
 // Parses one "--fault" value: "no-reply", "delay:MS", "cut", "garbage", "close-on-accept",
 // "reset-mid-reply", "offline-after:N", "reset-after:BYTES", "slow-reader[:BYTES_PER_SECOND]",
-// "bad-calibration", "listing-without-drive", "only:NAME". Adds to config; false with a message when unknown.
+// "xoff-after:BYTES:MS", "bad-calibration", "listing-without-drive", "only:NAME". Adds to config; false with
+// a message when unknown.
 bool ParseFault(const std::string& spec, FaultConfig& config, std::string& error);
 
 struct WirePlan {

@@ -39,6 +39,11 @@ struct Printer::Impl {
     bool dropRequested = false;
     int commandsSinceFault = 0;
     long long bytesSinceFault = 0; // counts towards reset-after; -1 once that reset has happened
+    long long bytesIn = 0;         // every byte received, for xoff-after
+    bool xoffSent = false;
+    bool holding = false; // XOFF sent, XON not yet
+    long long bytesWhileHeld = 0;
+    Clock::time_point xonAt;
     bool running = false;
 
     // Owned by the serving thread once it runs.
@@ -187,7 +192,41 @@ struct Printer::Impl {
         }
     }
 
+    // The printer's buffer fills: it says XOFF once, and XON a while later. It goes on reading meanwhile,
+    // as a printer does with the reserve it keeps for bytes already on their way.
+    void FlowControl(std::size_t length) {
+        const int link = LinkFd();
+        std::lock_guard lock(mutex);
+        if (holding)
+            bytesWhileHeld += static_cast<long long>(length);
+        bytesIn += static_cast<long long>(length);
+        if (faults.xoffAfterBytes >= 0 && !xoffSent && bytesIn >= faults.xoffAfterBytes && link >= 0) {
+            static const char kXoff = 0x13;
+            if (::write(link, &kXoff, 1) == 1) {
+                xoffSent = true;
+                holding = true;
+                xonAt = Clock::now() + std::chrono::milliseconds(faults.xonAfterMs);
+            }
+        }
+    }
+
+    // Sends the XON when its time has come; otherwise the ms until then (-1 when nothing is held).
+    int ReleaseHold() {
+        const int link = LinkFd();
+        std::lock_guard lock(mutex);
+        if (!holding)
+            return -1;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(xonAt - Clock::now()).count();
+        if (left > 0)
+            return static_cast<int>(std::min<long long>(left, 1000));
+        static const char kXon = 0x11;
+        if (link >= 0 && ::write(link, &kXon, 1) == 1)
+            holding = false;
+        return holding ? 20 : -1;
+    }
+
     void Received(const char* bytes, std::size_t length) {
+        FlowControl(length);
         bool reset = false;
         {
             std::lock_guard lock(mutex);
@@ -300,6 +339,9 @@ struct Printer::Impl {
             int timeout = splitter.HasPending() ? options.idleFlushMs : -1;
             if (slow && link >= 0) {
                 timeout = timeout < 0 ? 20 : std::min(timeout, 20);
+            }
+            if (const int untilXon = ReleaseHold(); untilXon >= 0) {
+                timeout = timeout < 0 ? untilXon : std::min(timeout, untilXon);
             }
             const int ready = ::poll(fds, n, timeout);
             if (ready < 0) {
@@ -456,6 +498,11 @@ std::string Printer::Where() const {
 std::string Printer::Received() const {
     std::lock_guard lock(m_impl->mutex);
     return m_impl->recorder.Received();
+}
+
+long long Printer::BytesWhileHeld() const {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->bytesWhileHeld;
 }
 
 std::vector<Command> Printer::Commands() const {

@@ -58,6 +58,8 @@ public:
     void SetFault(const FaultConfig& faults);
     FaultConfig Fault() const;
     bool Offline() const;
+    // Bytes that came in between the XOFF and the XON of the "xoff-after" fault.
+    long long BytesWhileHeld() const;
 
     PrinterState State() const;
     void UpdateState(const std::function<void(PrinterState&)>& change);

@@ -37,8 +37,8 @@ std::string ProgramUsage() {
            "does not understand is noted as a warning in the --record-labels line of that label.\n"
            "\n"
            "Faults: no-reply, delay:MS, cut, garbage, close-on-accept, reset-mid-reply, offline-after:N,\n"
-           "        reset-after:BYTES, slow-reader[:BYTES_PER_SECOND], bad-calibration,\n"
-           "        listing-without-drive, only:COMMAND\n"
+           "        reset-after:BYTES, slow-reader[:BYTES_PER_SECOND], xoff-after:BYTES:MS,\n"
+           "        bad-calibration, listing-without-drive, only:COMMAND\n"
            "Fields for --set: see --list-fields.\n";
 }
 

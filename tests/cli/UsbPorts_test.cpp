@@ -35,7 +35,7 @@ TEST_F(CliUsb, PortsListsThePrinterWithLabelNodeIdsSerialAndModel) {
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out, "[\n{\"kind\":\"usb\",\"name\":\"USB01:\",\"device\":\"" + tree.Node(0) +
                             "\",\"vendorId\":\"3f1b\",\"productId\":\"0088\",\"serial\":\"sn0001\","
-                            "\"model\":\"KR-G420\"}\n]\n");
+                            "\"model\":\"KR-G420\",\"state\":\"ready\"}\n]\n");
     const RunResult text = clitest::Run({kCli, "ports", "--kind", "usb"});
     EXPECT_EQ(text.out, "usb\tUSB01:\t" + tree.Node(0) + "\tKR-G420\tsn0001\t3f1b:0088\n");
 }

@@ -9,6 +9,9 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -135,7 +138,8 @@ TEST(UdpScanner, ScanEndsHalfASecondAfterTheFirstAnswerAndAtTheLatestAfter1500Ms
         int answerMs;
         int minMs, maxMs; // generous bounds around 600 and 1500
     };
-    const Case cases[] = {{100, 600, 1400}, {1200, 1500, 2500}};
+    // The scan counts whole milliseconds from its own start: it may end a fraction of one early.
+    const Case cases[] = {{100, 590, 1400}, {1200, 1490, 2500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answerMs);
         bool answered = false; // only the first probe, so the answer time is the one asked for
@@ -303,6 +307,46 @@ TEST(UdpScanner, SecondScanWhileOneRunsReturnsAtOnceAndEachScanStartsEmpty) {
     EXPECT_EQ(first.get(), 1);
     EXPECT_EQ(scanner->Scan(kvx::kDiscoveryWired), 1);
     EXPECT_EQ(Addresses(*scanner, kvx::kDiscoveryWired), std::vector<std::string>{"10.0.0.2"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(UdpScanner, APrinterThatAnswersByBroadcastIsFound) {
+    // The answer goes to the loopback broadcast address at the scanner's port: no socket bound to the
+    // interface's own address hears it.
+    UdpResponder printer([](std::span<const std::uint8_t> d, const Ip&) {
+        std::vector<Answer> answers;
+        if (IsWiredProbe(d))
+            answers.push_back({0, WiredReply(97, kMac, kPrinterIp), {127, 255, 255, 255}});
+        return answers;
+    });
+    auto scanner = ScannerFor(printer);
+    EXPECT_EQ(scanner->Scan(kvx::kDiscoveryWired), 1);
+    EXPECT_EQ(Addresses(*scanner, kvx::kDiscoveryWired), std::vector<std::string>{"192.168.7.20"});
+    EXPECT_TRUE(scanner->BindFailures().empty());
+}
+
+TEST(UdpScanner, APortThatCannotBeBoundIsToldWithItsReason) {
+    UdpResponder printer([](std::span<const std::uint8_t>, const Ip&) { return std::vector<Answer>{}; });
+    // Another program holds the port the scanner listens on.
+    const int holder = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    socklen_t length = sizeof local;
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&local), &length), 0);
+    kvx::DiscoveryPorts ports;
+    ports.wiredLocal = ntohs(local.sin_port);
+    ports.wiredRemote = printer.Port();
+    CKVXUdpScanner scanner([] { return std::vector<platform::NetInterfaceRecord>{Loopback(1)}; }, ports);
+    EXPECT_EQ(scanner.Scan(kvx::kDiscoveryWired), 0);
+    const std::vector<std::string> failures = scanner.BindFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "127.0.0.1:" + std::to_string(ports.wiredLocal) + ": Address already in use");
+    ::close(holder);
 }
 
 } // namespace

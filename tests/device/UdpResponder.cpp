@@ -15,6 +15,7 @@ UdpResponder::UdpResponder(Script script) : m_script(std::move(script)) {
     m_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int on = 1;
     setsockopt(m_socket, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
+    setsockopt(m_socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     if (m_socket < 0 || bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
@@ -94,8 +95,11 @@ void UdpResponder::Serve() {
             const auto arrived = std::chrono::steady_clock::now();
             for (Answer& answer : m_script(bytes, to)) {
                 Due due{arrived + std::chrono::milliseconds(answer.delayMs), std::move(answer.bytes), {}};
-                due.peer.resize(sizeof peer);
-                std::memcpy(due.peer.data(), &peer, sizeof peer);
+                sockaddr_in target = peer;
+                if (answer.to != std::array<std::uint8_t, 4>{})
+                    std::memcpy(&target.sin_addr, answer.to.data(), 4);
+                due.peer.resize(sizeof target);
+                std::memcpy(due.peer.data(), &target, sizeof target);
                 queue.push_back(std::move(due));
             }
         }

@@ -17,6 +17,9 @@ namespace devtest {
 struct Answer {
     int delayMs = 0;
     std::vector<std::uint8_t> bytes;
+    // Sent to this address (at the sender's port) instead of to the sender, as printers that answer
+    // by broadcast do; all zero: to the sender.
+    std::array<std::uint8_t, 4> to{};
 };
 
 // Decides the answers to one received datagram; `to` is the local address it arrived on.

@@ -3,6 +3,7 @@
 #include "platform/UsbSysfs.h"
 #include "support/FakeUsbTree.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST(UsbSysfsScan, BrokenEntriesAreSkippedWithAReason) {
     }
 }
 
-TEST(UsbSysfsScan, OpenTestLeavesOutNodesThatCannotBeOpened) {
+TEST(UsbSysfsScan, OpenTestKeepsNodesThatCannotBeOpenedWithTheReason) {
     FakeUsbTree tree;
     Pty pty;
     tree.AddPrinter(0, "3f1b", "0088", "S1", "/dev/null"); // a character device; then make it unopenable
@@ -146,12 +147,15 @@ TEST(UsbSysfsScan, OpenTestLeavesOutNodesThatCannotBeOpened) {
     // A device number no driver serves: a character device that refuses to open (ENXIO).
     if (::mknod(tree.Node(0).c_str(), S_IFCHR | 0600, makedev(240, 250)) != 0)
         GTEST_SKIP() << "making a device node needs root";
+    // Listed all the same, so that it keeps its number, with why it did not open.
     const platform::UsbScanResult opened = platform::ScanUsbPrinters(tree.SysRoot(), tree.DevRoot(), true);
-    EXPECT_TRUE(opened.printers.empty());
-    ASSERT_EQ(opened.skipped.size(), 1u);
-    EXPECT_NE(opened.skipped[0].find("cannot be opened"), std::string::npos) << opened.skipped[0];
-    // Without the open test (the observer's scan) the printer is present.
-    EXPECT_EQ(platform::ScanUsbPrinters(tree.SysRoot(), tree.DevRoot(), false).printers.size(), 1u);
+    ASSERT_EQ(opened.printers.size(), 1u);
+    EXPECT_EQ(opened.printers[0].openError, ENXIO);
+    EXPECT_TRUE(opened.skipped.empty());
+    // Without the open test (the observer's scan) the printer is present and nothing is said about it.
+    const platform::UsbScanResult plain = platform::ScanUsbPrinters(tree.SysRoot(), tree.DevRoot(), false);
+    ASSERT_EQ(plain.printers.size(), 1u);
+    EXPECT_EQ(plain.printers[0].openError, 0);
 }
 
 TEST(UsbSysfsValues, IdsClassesSerialsAndNames) {

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -157,6 +158,48 @@ TEST(DriverHelper, UrisThatPrintToADevice) {
     };
     for (const auto& [uri, path] : cases)
         EXPECT_EQ(platform::DevicePathOfUri(uri), path) << uri;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DriverHelper, QueuesParkedByAProcessThatIsGoneAreResumedBeforeTheNextPark) {
+    TempFolder folder;
+    Scheduler cups(folder.Path());
+    if (!cups.Running())
+        GTEST_SKIP() << "cupsd could not start with a private configuration (is the cups package installed?) "
+                     << cups.Log();
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    // A process that has ended: a child that exited and was reaped.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    ASSERT_TRUE(cups.AddQueue("orphan", "file:/dev/null"));
+    ASSERT_TRUE(cups.AddQueue("alive", "file:/dev/null"));
+    ASSERT_TRUE(cups.AddQueue("owner", "file:/dev/null"));
+    {
+        platform::CupsQueues admin(cups.Socket());
+        std::string error;
+        ASSERT_TRUE(admin.Pause("orphan", kvx::CDriverHelper::ParkingMessage("/dev/ttyS0", gone), error))
+            << error;
+        ASSERT_TRUE(
+            admin.Pause("alive", kvx::CDriverHelper::ParkingMessage("/dev/ttyS1", ::getpid()), error));
+        ASSERT_TRUE(admin.Pause("owner", "paused by its owner", error)) << error;
+    }
+    kvx::CDriverHelper helper(cups.Socket());
+    kvx::CPortListMng mng;
+    mng.SetDriverPortSwitch(&helper);
+    const int id = mng.Create(kvx::kPortSerial, Widen(pty.SlavePath() + ":9600:8:N:0:N"));
+    ASSERT_EQ(mng.OpenPort(id), 1);
+    EXPECT_EQ(cups.Queue("orphan").state, 3) << "a queue whose parking process is gone stays paused";
+    EXPECT_EQ(cups.Queue("alive").state, 5) << "the process that parked it still runs";
+    EXPECT_EQ(cups.Queue("owner").state, 5) << "not ours to resume";
+    EXPECT_FALSE(helper.ParkFailed());
+    mng.ClosePort(id);
 }
 
 } // namespace

@@ -252,17 +252,18 @@ TEST_F(SerialPortTest, BluetoothClosesWhenTheLinkDropsAndOpensAgainWhenItReturns
     mng.ClosePort(id);
 }
 
-TEST_F(SerialPortTest, APrinterThatSentXoffIsOffLineUntilItSendsXon) {
+TEST_F(SerialPortTest, APrinterThatHoldsXoffLongerThanTheStallLimitIsOffLineUntilItSendsXon) {
     PtyPair pty;
     ASSERT_TRUE(pty.Ok());
     const int id = mng.Create(kvx::kPortSerial, Widen(pty.SlavePath() + ":9600:8:N:0:X"));
     ASSERT_EQ(mng.OpenPort(id), 1);
     auto* com = dynamic_cast<kvx::CPortCom*>(mng.Find(id));
+    com->SetStallLimit(300); // a shorter hold is the printer pacing us, not a lost link
     ASSERT_TRUE(pty.Send("ab\x13"));
     ASSERT_TRUE(WaitFor([&] { return !mng.IsConnected(id); }));
     EXPECT_TRUE(com->IsHeldByXoff());
     const std::uint8_t byte = 'z';
-    EXPECT_EQ(com->WritePort(&byte, 1, 0), 0) << "held: try again later";
+    EXPECT_EQ(com->WritePort(&byte, 1, 0), 0) << "held past the stall limit: nothing went";
     EXPECT_EQ(pty.Receive(1, 300), "");
     ASSERT_TRUE(pty.Send("\x11"));
     ASSERT_TRUE(WaitFor([&] { return mng.IsConnected(id); }));

@@ -204,3 +204,50 @@ TEST_F(ParallelPortTest, AWriteStopsAtItsTimeLimit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParallelPortTest, AStatusThatCannotBeReadIsNeverTakenForOnLine) {
+    const int id = Create();
+    std::atomic<bool> readable{false};
+    port->SetStatusReader([&](int, std::uint8_t& s) {
+        s = 0xDF; // what an on-line printer would say, were the read to succeed
+        if (!readable.load()) {
+            errno = EIO;
+            return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(mng.OpenPort(id), 0) << "a failed status read opened the port";
+    EXPECT_FALSE(mng.IsConnected(id));
+    readable = true;
+    ASSERT_EQ(mng.OpenPort(id), 1);
+    readable = false; // the driver stops answering while open
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    EXPECT_FALSE(mng.IsConnected(id));
+    mng.ClosePort(id);
+}
+
+TEST_F(ParallelPortTest, ABusyPrinterIsAskedAgainAfterAPauseNotInATightLoop) {
+    const int id = Create();
+    mng.SetUseWriteNullByte(id, false);
+    ASSERT_EQ(mng.OpenPort(id), 1);
+    std::atomic<int> attempts{0};
+    const auto busyUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    // As the lp driver does for a busy printer: writable by poll, yet the write answers EAGAIN.
+    port->SetDeviceWriter([&](int fd, const std::uint8_t* bytes, std::size_t length) -> long {
+        ++attempts;
+        if (std::chrono::steady_clock::now() < busyUntil) {
+            errno = EAGAIN;
+            return -1;
+        }
+        return static_cast<long>(::write(fd, bytes, length));
+    });
+    const std::string data(100, 'p');
+    EXPECT_EQ(port->WritePort(reinterpret_cast<const std::uint8_t*>(data.data()), 100, 0), 100);
+    EXPECT_LT(attempts.load(), 600) << "the port spun on a busy printer";
+    EXPECT_EQ(Drain(200, 5000), data);
+    mng.ClosePort(id);
+}
+
+} // namespace

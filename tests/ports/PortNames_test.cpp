@@ -1,5 +1,7 @@
+#include "PtyPair.h"
 #include "ports/PortNames.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -154,8 +156,9 @@ TEST(UsbPortName, FormsTable) {
         {"USB2:", true, Form::Index, 2, ""},
         {"USB03:", true, Form::Index, 3, ""},
         {"usb:", true, Form::Index, 1, ""},
-        {"usb0:", true, Form::Index, 1, ""},
-        {"usb2", true, Form::Index, 1, ""}, // without ':' the first printer is meant
+        {"usb0:", false, Form::Index, 0, ""}, // names no printer rather than the first
+        {"usb2", true, Form::Index, 2, ""},   // the second printer, as "USB02:" is
+        {"usbfoo", false, Form::Index, 0, ""},
         {"usb99999999:", false, Form::Index, 0, ""},
         {"usbx:", false, Form::Index, 0, ""},
         {"pid_1A2B", true, Form::ProductId, 1, "1a2b"},
@@ -209,6 +212,41 @@ TEST(LptPortName, Table) {
         if (c.valid) {
             EXPECT_EQ(kvx::Narrow(device), c.device);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SerialPortName, AnExistingDevicePathWithColonsIsTakenWholeBeforeTheLineSettings) {
+    portstest::TempFolder folder;
+    // As the names under /dev/serial/by-path are.
+    const std::string device = folder.Path() + "/pci-0000:00:14.0-usb-0:1:1.0-port0";
+    std::ofstream(device) << "";
+    struct Case {
+        std::string name;
+        bool valid;
+        std::string device;
+        int baud;
+        int dataBits;
+    };
+    const Case cases[] = {
+        {device, true, device, 115200, 8},
+        {device + ":9600", true, device, 9600, 8},
+        {device + ":9600:7:E:1", true, device, 9600, 7},
+        {device + ":9600:9", false, "", 0, 0}, // a bad setting after the whole path
+        {folder.Path() + "/gone:9600", true, folder.Path() + "/gone", 9600, 8}, // missing: first ':'
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvx::SerialOptions options;
+        ASSERT_EQ(kvx::ParseSerialPortName(Widen(c.name), options), c.valid);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(kvx::Narrow(options.device), c.device);
+        EXPECT_EQ(options.baud, c.baud);
+        EXPECT_EQ(options.dataBits, c.dataBits);
     }
 }
 

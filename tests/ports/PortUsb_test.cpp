@@ -156,12 +156,14 @@ TEST(PortUsbWrite, ADeviceThatNeverAcceptsEndsTheWriteWithTimeoutError) {
     kvx::XTraceLog::OpenLog(2, 777, Widen("UsbWrite"), {});
     kvx::CPortUsb port([] { return std::vector<kvx::XStringW>{}; });
     port.SetPortId(777);
-    port.SetResolver([&](const kvx::UsbPortName&) { return Widen(name); });
+    // Under the tree's device root, where a pseudo-terminal may stand in for a USB printer.
+    tree.UseAsRoots();
+    tree.AddPrinter(0, "3f1b", "0088", "SN", name);
+    port.SetResolver([&](const kvx::UsbPortName&) { return Widen(tree.Node(0)); });
     ASSERT_TRUE(port.CreateDeviceOption(kvx::kPortUsb, Widen("usb1")));
     port.SetUseReadThread(false);
     ASSERT_TRUE(port.OpenPort());
-    EXPECT_EQ(port.WriteLimitMs(100), 100 * 50 + 5000); // the limit the port uses unless told otherwise
-    port.SetWriteLimit(2, 300);
+    port.SetStallLimit(500);
     portstest::TraceCapture trace;
     const auto start = std::chrono::steady_clock::now();
     const std::string data(100, 'A');
@@ -174,6 +176,45 @@ TEST(PortUsbWrite, ADeviceThatNeverAcceptsEndsTheWriteWithTimeoutError) {
     kvx::XTraceLog::CloseLog(777);
     ::close(master);
     ::close(slave);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PortUsbWrite, ABlockCutShortByAVanishingPrinterCountsWhatTheDeviceTookAndEndsAtOnce) {
+    FakeUsbTree tree;
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    termios raw{};
+    ::tcgetattr(slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave, TCSANOW, &raw);
+    tree.UseAsRoots();
+    tree.AddPrinter(0, "3f1b", "0088", "SN", name);
+    kvx::CPortUsb port([] { return std::vector<kvx::XStringW>{}; });
+    port.SetResolver([&](const kvx::UsbPortName&) { return Widen(tree.Node(0)); });
+    ASSERT_TRUE(port.CreateDeviceOption(kvx::kPortUsb, Widen("usb1")));
+    port.SetUseReadThread(false);
+    ASSERT_TRUE(port.OpenPort());
+    ::close(slave); // the port's descriptor is the only one left on the printer's side
+    // Nobody reads: the device takes a part of the block, then none; then the printer goes.
+    const std::string data(1024 * 1024, 'B');
+    std::thread pull([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::close(master);
+        tree.Unplug(0);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const int written =
+        port.WritePort(reinterpret_cast<const std::uint8_t*>(data.data()), static_cast<int>(data.size()), 0);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    pull.join();
+    EXPECT_GT(written, 0) << "what the device took before it went is not counted";
+    EXPECT_LT(written, static_cast<int>(data.size()));
+    EXPECT_LT(elapsed, std::chrono::seconds(10)) << "the stall limit (30 s) is not what ended it";
+    port.ClosePort();
 }
 
 } // namespace

@@ -171,7 +171,9 @@ TEST_F(RegistUsbTest, NamesResolveByIndexProductIdPathModelAndSerial) {
         {"usb", first},
         {"usb2:", second},
         {"USB02:", second},
-        {"usb9:", second},
+        {"usb9:", ""}, // past the last printer: none, never another one
+        {"usb2", second},
+        {"usbfoo", ""},
         {"pid_0088", second},
         {"0082", first},
         {"pid_ffff", ""},
