@@ -128,70 +128,77 @@ std::string MetricsServer::Where() const {
     return std::string(host) + ":" + std::to_string(port);
 }
 
+namespace {
+
+// One step of a connection on what poll() said of it; false once it is done with (or gave up on).
+// After the answer has gone out the write side is shut and whatever the peer still sends is read and
+// dropped until it closes, so that a close never resets the connection under an unread answer.
+bool Step(Peer& p, short events, Clock::time_point now,
+          const std::function<std::string(Clock::time_point)>& page) {
+    if (now - p.since > kPeerTime)
+        return false;
+    if (events & (POLLIN | POLLHUP | POLLERR)) {
+        char buffer[4096];
+        const ssize_t got = ::recv(p.fd, buffer, sizeof buffer, 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return false;
+        if (got > 0 && !p.answered) {
+            p.in.append(buffer, static_cast<std::size_t>(got));
+            std::size_t end = p.in.find("\r\n\r\n");
+            if (end == std::string::npos)
+                end = p.in.find("\n\n");
+            if (end != std::string::npos && end < kMaxRequestHead)
+                p.out = Respond(p.in.substr(0, end), page, now);
+            else if (p.in.size() > kMaxRequestHead)
+                p.out = Plain(431, "Request Header Fields Too Large");
+            p.answered = !p.out.empty();
+            if (p.answered)
+                p.in = std::string();
+        }
+    }
+    if (p.answered && p.sent < p.out.size()) {
+        const ssize_t put = ::send(p.fd, p.out.data() + p.sent, p.out.size() - p.sent, MSG_NOSIGNAL);
+        if (put < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        p.sent += put > 0 ? static_cast<std::size_t>(put) : 0;
+        if (p.sent == p.out.size())
+            ::shutdown(p.fd, SHUT_WR);
+    }
+    return true;
+}
+
+} // namespace
+
 void MetricsServer::Serve(int stopFd, const std::function<std::string(Clock::time_point)>& page) {
     std::list<Peer> peers;
     for (;;) {
         std::vector<pollfd> fds{{stopFd, POLLIN, 0}, {m_fd, POLLIN, 0}};
         for (const Peer& p : peers)
-            fds.push_back({p.fd, static_cast<short>(p.answered ? POLLOUT : POLLIN), 0});
+            fds.push_back(
+                {p.fd, static_cast<short>(POLLIN | (p.answered && p.sent < p.out.size() ? POLLOUT : 0)), 0});
         if (::poll(fds.data(), fds.size(), 1000) < 0 && errno != EINTR)
             return;
         if (fds[0].revents & (POLLIN | POLLHUP))
             break;
         const Clock::time_point now = Clock::now();
+        std::size_t f = 2;
+        for (auto it = peers.begin(); it != peers.end(); ++f) {
+            if (Step(*it, fds[f].revents, now, page)) {
+                ++it;
+            } else {
+                ::close(it->fd);
+                it = peers.erase(it);
+            }
+        }
         if (fds[1].revents & POLLIN) {
             for (;;) {
                 const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
                 if (fd < 0)
                     break;
-                if (peers.size() >= kMaxConnections) {
+                if (peers.size() >= kMaxConnections)
                     ::close(fd);
-                    continue;
-                }
-                peers.push_back(Peer{fd, {}, {}, 0, false, now});
-            }
-        }
-        std::size_t f = 2;
-        for (auto it = peers.begin(); it != peers.end(); ++f) {
-            Peer& p = *it;
-            bool drop = now - p.since > kPeerTime;
-            const short events = f < fds.size() && fds[f].fd == p.fd ? fds[f].revents : 0;
-            if (!drop && !p.answered && (events & (POLLIN | POLLHUP | POLLERR))) {
-                char buffer[4096];
-                const ssize_t got = ::recv(p.fd, buffer, sizeof buffer, 0);
-                if (got > 0) {
-                    p.in.append(buffer, static_cast<std::size_t>(got));
-                    std::size_t end = p.in.find("\r\n\r\n");
-                    if (end == std::string::npos)
-                        end = p.in.find("\n\n");
-                    if (end != std::string::npos && end < kMaxRequestHead) {
-                        p.out = Respond(p.in.substr(0, end), page, now);
-                        p.answered = true;
-                    } else if (p.in.size() > kMaxRequestHead) {
-                        p.out = Plain(431, "Request Header Fields Too Large");
-                        p.answered = true;
-                    }
-                    if (p.answered) {
-                        p.in.clear();
-                        ::shutdown(p.fd, SHUT_RD);
-                    }
-                } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-                    drop = true;
-                }
-            }
-            if (!drop && p.answered && ((events & (POLLOUT | POLLHUP | POLLERR)) || p.sent == 0)) {
-                const ssize_t put = ::send(p.fd, p.out.data() + p.sent, p.out.size() - p.sent, MSG_NOSIGNAL);
-                if (put > 0)
-                    p.sent += static_cast<std::size_t>(put);
-                else if (put < 0 && errno != EAGAIN && errno != EINTR)
-                    drop = true;
-                drop = drop || p.sent == p.out.size();
-            }
-            if (drop) {
-                ::close(p.fd);
-                it = peers.erase(it);
-            } else {
-                ++it;
+                else
+                    peers.push_back(Peer{fd, {}, {}, 0, false, now});
             }
         }
     }
