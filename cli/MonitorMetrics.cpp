@@ -67,12 +67,15 @@ void Sample(std::string& out, const char* name, const std::string& labels, doubl
 std::string LabelValue(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\\' || c == '"')
-            out += '\\';
-        if (c == '\n') {
-            out += "\\n";
+        const auto byte = static_cast<unsigned char>(c);
+        // The page is UTF-8; anything but printable ASCII (port names and printer texts are) is shown
+        // as '?', so no byte can break a line or the encoding.
+        if (byte < 0x20 || byte >= 0x7F) {
+            out += '?';
             continue;
         }
+        if (c == '\\' || c == '"')
+            out += '\\';
         out += c;
     }
     return out;

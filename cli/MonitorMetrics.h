@@ -28,7 +28,8 @@ struct ExporterFigures {
 std::string RenderMetrics(const std::vector<PrinterSlot>& printers, const ExporterFigures& figures,
                           std::chrono::steady_clock::time_point started);
 
-// A label value: backslash, double quote and line feed escaped as the text format wants them.
+// A label value: backslash and double quote escaped as the text format wants them, bytes other than
+// printable ASCII shown as '?'.
 std::string LabelValue(const std::string& text);
 
 } // namespace cli::monitor
