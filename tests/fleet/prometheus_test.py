@@ -22,6 +22,17 @@ def query(prometheus_port, expression):
     return {tuple(sorted(s['metric'].items())): s['value'][1] for s in answer['data']['result']}
 
 
+def ready(server, prometheus_port):
+    """'ready' once the server answers, 'ended' when it stopped, else None."""
+    if server.poll() is not None:
+        return 'ended'
+    try:
+        with urllib.request.urlopen('http://127.0.0.1:%d/-/ready' % prometheus_port, timeout=5) as r:
+            return 'ready' if r.status == 200 else None
+    except OSError:
+        return None
+
+
 def value_of(prometheus_port, expression):
     found = query(prometheus_port, expression) or {}
     return next(iter(found.values()), None) if len(found) == 1 else None
@@ -52,16 +63,22 @@ def main(build):
         exporter = t.processes.start([cli, 'monitor', '--port', printer.port_arg, '--listen', '127.0.0.1:0',
                                       '--interval', '1'], 'exporter', first_line='listening on ')
         target = exporter.first_line.split(' ', 2)[2]
-        prometheus_port = free_port()
         config = os.path.join(t.path, 'prometheus.yml')
         with open(config, 'w') as f:
             f.write('global:\n  scrape_interval: 1s\n  evaluation_interval: 1s\n'
                     'scrape_configs:\n  - job_name: marlinq\n    static_configs:\n'
                     "      - targets: ['%s']\n" % target)
-        server = t.processes.start(['prometheus', '--config.file=' + config,
-                                    '--storage.tsdb.path=' + os.path.join(t.path, 'data'),
-                                    '--web.listen-address=127.0.0.1:%d' % prometheus_port,
-                                    '--storage.tsdb.retention.time=1h'], 'prometheus')
+        # The server's port is chosen free beforehand; should another program take it first, once more.
+        for attempt in range(3):
+            prometheus_port = free_port()
+            server = t.processes.start(['prometheus', '--config.file=' + config,
+                                        '--storage.tsdb.path=' + os.path.join(t.path, 'data'),
+                                        '--web.listen-address=127.0.0.1:%d' % prometheus_port,
+                                        '--storage.tsdb.retention.time=1h'], 'prometheus-%d' % attempt)
+            if wait_for('Prometheus to start', lambda: ready(server, prometheus_port)) == 'ready':
+                break
+        else:
+            raise AssertionError('prometheus did not start: ' + read(server.log_path))
         series = 'marlinq_printer_paper_out{port="%s"}' % printer.port_arg
 
         def paper_out(expected):
