@@ -88,8 +88,10 @@ std::string RenderMetrics(const std::vector<PrinterSlot>& printers, const Export
     Header(out,
            {"marlinq_printer_up", "gauge",
             "Whether the last poll reached the printer and it answered its status query (1) or not (0)."});
+    // A printer not polled yet has no series: neither up nor down is known.
     for (const PrinterSlot& p : printers)
-        Sample(out, "marlinq_printer_up", PortLabel(p), p.polled && p.reading.Up() ? 1 : 0);
+        if (p.polled)
+            Sample(out, "marlinq_printer_up", PortLabel(p), p.reading.Up() ? 1 : 0);
 
     Header(out, {"marlinq_printer_info", "gauge", "The printer's model, firmware and family; always 1."});
     for (const PrinterSlot& p : printers)

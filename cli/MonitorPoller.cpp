@@ -147,8 +147,9 @@ Poller::Poller(std::vector<std::string> ports, PollerOptions options, ReadingSto
 void Poller::Run(int stopFd, bool once) {
     const std::size_t n = m_ports.size();
     std::vector<Clock::time_point> due(n, Clock::now());
-    std::vector<bool> busy(n, false), polled(n, false);
+    std::vector<bool> busy(n, false), polled(n, false), down(n, false);
     std::vector<Running> running;
+    using Order = std::pair<bool, Clock::time_point>;
     auto finish = [&](Running& run, Reading reading, bool timedOut) {
         reading.seconds = std::chrono::duration<double>(Clock::now() - run.started).count();
         reading.finished = Now();
@@ -157,15 +158,18 @@ void Poller::Run(int stopFd, bool once) {
             onPolled(m_ports[run.index], reading);
         busy[run.index] = false;
         polled[run.index] = true;
+        down[run.index] = !reading.Up();
         due[run.index] = run.started + m_options.interval;
     };
     for (;;) {
         const Clock::time_point now = Clock::now();
-        // Start the printers that are due, the longest waiting first.
+        // Start the printers that are due, the longest waiting first; those that were down last time
+        // after the others, so that printers that do not answer hold up the workers last.
         while (static_cast<int>(running.size()) < m_options.jobs) {
             std::size_t pick = n;
             for (std::size_t i = 0; i < n; ++i)
-                if (!busy[i] && !(once && polled[i]) && due[i] <= now && (pick == n || due[i] < due[pick]))
+                if (!busy[i] && !(once && polled[i]) && due[i] <= now &&
+                    (pick == n || Order{down[i], due[i]} < Order{down[pick], due[pick]}))
                     pick = i;
             if (pick == n)
                 break;
