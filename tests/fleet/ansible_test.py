@@ -8,6 +8,7 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from fleet_support import Emulators, TestFolder, skip_without
 
 MODULES = {

@@ -7,6 +7,7 @@ import sys
 import urllib.parse
 import urllib.request
 
+sys.dont_write_bytecode = True  # the tests write nothing into the source tree
 from fleet_support import Emulators, TestFolder, free_port, read, skip_without, wait_for
 
 
