@@ -1,7 +1,8 @@
 """The Ansible collection with Debian's ansible-core: built and installed as a collection, each module's
 documentation shown by ansible-doc, and the example playbook run with a local connection against three
 emulated printers, one of which goes off-line. The two good printers change on the first run and not
-on the second; the third fails both times with its reason; check mode writes nothing."""
+on the second; the third fails both times with its reason; check mode writes nothing; refused
+input fails a task as bad input."""
 import json
 import os
 import re
@@ -67,6 +68,31 @@ def failure_of(result, host):
     for task, outcome in result['failures'].get(host, []):
         return task, outcome.get('failure'), outcome.get('msg', '')
     return None
+
+
+# Refused input fails a task as bad input, with nothing written; each refusal is asserted in the play.
+REFUSALS = """
+- hosts: p1
+  gather_facts: false
+  tasks:
+    - name: A value the page does not take
+      korvane.marlinq.printer_settings: {port: "{{ marlinq_port }}", page: basic, values: {darkness: 99}}
+      register: value
+      ignore_errors: true
+    - name: A key the page does not have
+      korvane.marlinq.printer_settings: {port: "{{ marlinq_port }}", page: basic, values: {shade: 3}}
+      register: key
+      ignore_errors: true
+    - name: A profile that is not there
+      korvane.marlinq.printer_profile: {port: "{{ marlinq_port }}", profile: /nonexistent/site.json}
+      register: profile
+      ignore_errors: true
+    - ansible.builtin.assert:
+        that:
+          - value.failure == 'bad_input' and 'darkness takes 0 to 30' in value.msg
+          - key.failure == 'bad_input' and 'shows no "shade"' in key.msg
+          - profile.failure == 'bad_input' and 'cannot read' in profile.reason
+"""
 
 
 def main(build, source):
@@ -147,6 +173,13 @@ def main(build, source):
             print('%s run: p1 %s, p2 %s; p3 failed at "%s": %s' % (
                 label, stats['p1'], stats['p2'], task, message))
         assert [darkness(p) for p in good] == ['12', '12']
+        refusals = os.path.join(t.path, 'refusals.yml')
+        with open(refusals, 'w') as f:
+            f.write(REFUSALS)
+        result = playbook(env, inventory, refusals)
+        assert result['stats']['p1']['failed'] == 0 and result['stats']['p1']['ignored'] == 3, result['output']
+        assert darkness(good[0]) == '12'
+
         for name, p in zip(('p1', 'p2'), good):
             got = run([cli, '--port', p.port_arg, 'settings', 'get', 'advanced', '--json'], env)
             assert json.loads(got.stdout)['feed'] == profiles[name][1], got.stdout
