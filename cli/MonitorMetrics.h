@@ -23,8 +23,8 @@ struct ExporterFigures {
 
 // The page in the Prometheus text format: every metric family once, with its help and type, each
 // printer a series labelled with its port. A printer that is down shows only its up, poll duration
-// and poll time; one not polled yet shows nothing. The exporter's scrape duration runs from `started` (when the request came) to the end
-// of the page.
+// and poll time; one not polled yet shows nothing. The exporter's scrape duration runs from `started` (when
+// the request came) to the end of the page.
 std::string RenderMetrics(const std::vector<PrinterSlot>& printers, const ExporterFigures& figures,
                           std::chrono::steady_clock::time_point started);
 
