@@ -448,6 +448,22 @@ const std::vector<CommandSpec>& Commands() {
          2,
          2,
          true},
+        {"monitor",
+         "monitor --listen ADDRESS:PORT [--interval S] [--timeout S] | monitor | monitor --json",
+         "Watches the printers of --ports-file (or every --port) for Prometheus. With --listen it serves\n"
+         "GET /metrics over HTTP (ADDRESS:PORT, such as 127.0.0.1:9919 or [::]:9919; port 0 picks one,\n"
+         "the first line on stdout names it) and polls each printer every --interval seconds (default\n"
+         "30), each poll a process of its own, at most --jobs N (default 8) at a time, ended after\n"
+         "--timeout seconds (default 20); it runs until SIGTERM or SIGINT. Without --listen it polls each\n"
+         "printer once and prints the page. --json with one --port prints that printer's reading.\n"
+         "Metrics: marlinq_printer_up, _info (model, firmware, family), _paper_out, _ribbon_out,\n"
+         "_head_open, _paused, _cutter_fault, _head_overheat, _head_temperature_celsius, the counters\n"
+         "_feed_meters_total, _head_meters_total, _cuts_total, _labels_total, and the exporter's own.\n",
+         {"--listen", "--interval", "--timeout"},
+         {"--json"},
+         0,
+         0,
+         true},
         {"catalogue",
          "catalogue [--json] [--family N] [--category N]",
          "Lists the device catalogue: display name, detail type, dpi, product id.\n"

@@ -50,6 +50,8 @@ int RunProfile(const Arguments& args);
 // identify, settings get and profile on several printers at once, one child process each.
 bool WantsManyPrinters(const Arguments& args);
 int RunManyPrinters(const Arguments& args);
+// The printers' state for Prometheus: served over HTTP, printed once, or one printer's reading.
+int RunMonitor(const Arguments& args);
 
 } // namespace cli
 

@@ -3,6 +3,7 @@
 // process of its own: this program started again with that one --port.
 #include "ChildProcesses.h"
 #include "CommandsImpl.h"
+#include "PortsFile.h"
 #include "Session.h"
 #include "app/PortSpec.h"
 #include "settings/SettingsCli.h"
@@ -29,47 +30,12 @@ constexpr std::size_t kMaxPortsFile = 1u << 20;
 constexpr std::size_t kMaxPorts = 1024;
 constexpr const char* kModelLine = "marlinq-cli: model ";
 
-bool ReadPortsFile(const std::string& path, std::vector<std::string>& ports, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    // Read bounded before any line is split off: a file without line ends (or an endless one such as
-    // /dev/zero) must not be taken into memory whole.
-    std::string text(kMaxPortsFile + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxPortsFile) {
-        error = path + " is too large for a list of ports";
-        return false;
-    }
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (const std::size_t hash = line.find('#'); hash != std::string::npos)
-            line.erase(hash);
-        const std::size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos)
-            continue;
-        const std::size_t last = line.find_last_not_of(" \t\r");
-        ports.push_back(line.substr(first, last - first + 1));
-    }
-    return true;
-}
-
 // A file name for a port: letters, digits, '.', '-' kept, anything else '_'.
 std::string FileNameOf(const std::string& port) {
     std::string name;
     for (char c : port)
         name += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') ? c : '_';
     return name + ".json";
-}
-
-std::string SelfPath() {
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string("marlinq-cli");
 }
 
 // The child's command line: the same command and options with one --port and --json.
@@ -204,6 +170,41 @@ std::string Printable(const std::string& text) {
 }
 
 } // namespace
+
+bool ReadPortsFile(const std::string& path, std::vector<std::string>& ports, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    // Read bounded before any line is split off: a file without line ends (or an endless one such as
+    // /dev/zero) must not be taken into memory whole.
+    std::string text(kMaxPortsFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxPortsFile) {
+        error = path + " is too large for a list of ports";
+        return false;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos)
+            continue;
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        ports.push_back(line.substr(first, last - first + 1));
+    }
+    return true;
+}
+
+std::string SelfPath() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string("marlinq-cli");
+}
 
 bool WantsManyPrinters(const Arguments& args) {
     return args.ports.size() > 1 || args.Has("--ports-file");

@@ -75,6 +75,8 @@ int Dispatch(const cli::Arguments& args) {
         return cli::RunProfile(args);
     if (args.command == "render")
         return cli::RunRender(args);
+    if (args.command == "monitor")
+        return cli::RunMonitor(args);
     return cli::RunCatalogue(args);
 }
 
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
     marlinq::InstallPortProviders(kvx::CPortListMng::Instance());
     cli::CliPrompts prompts;
     marlinq::ScopedPrompts promptScope(prompts);
-    if (cli::WantsManyPrinters(args))
+    // The exporter serves many printers its own way.
+    if (args.command != "monitor" && cli::WantsManyPrinters(args))
         return cli::RunManyPrinters(args);
     const int status = Dispatch(args);
     // A command that wrote its last bytes into the network's send queue is done only once the

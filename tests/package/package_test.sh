@@ -24,6 +24,7 @@ grep -q '^ Recommends: .*fonts-wqy-zenhei' "$work/info" || fail "the CJK font is
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 for f in /usr/bin/marlinq /usr/bin/marlinq-cli /usr/bin/marlinq-printer-sim \
          /usr/lib/udev/rules.d/60-marlinq.rules /usr/share/applications/marlinq.desktop \
+         /usr/lib/systemd/system/marlinq-monitor.service \
          /usr/share/icons/hicolor/scalable/apps/marlinq.svg \
          /usr/share/man/man1/marlinq.1.gz /usr/share/man/man1/marlinq-cli.1.gz \
          /usr/share/man/man1/marlinq-printer-sim.1.gz; do
@@ -34,6 +35,11 @@ packs=$(grep -c '^/usr/share/marlinq/MultiLang/MQU_.*\.qm$' "$work/files" || tru
 if grep -E '^/(usr/local|home|tmp|root)/' "$work/files"; then fail "files outside /usr"; fi
 
 dpkg-deb -x "$deb" "$work/root"
+# The exporter's service comes disabled: no maintainer script enables or starts it.
+dpkg-deb -e "$deb" "$work/control"
+if grep -rqs 'systemctl\|deb-systemd' "$work/control"; then fail "a maintainer script enables a service"; fi
+grep -q '^ExecStart=/usr/bin/marlinq-cli monitor ' "$work/root/usr/lib/systemd/system/marlinq-monitor.service" ||
+  fail "the exporter's service does not start marlinq-cli monitor"
 desktop-file-validate "$work/root/usr/share/applications/marlinq.desktop" || fail "desktop entry"
 cli="$work/root/usr/bin/marlinq-cli"
 # Outputs go through files: with pipefail, grep -q closing the pipe early would fail the program.
