@@ -86,7 +86,7 @@ void LabelPictures::Feed(const Command& command) {
             m_format = command.raw;
         } else if (m_inFormat) {
             Append(m_format, command.raw);
-            if (n == "^PW" || n == "^LL") {
+            if (n == "^PW" || n == "^LL" || n == "^PO" || n == "^CW") {
                 Append(m_zplSize, command.raw);
             }
             if (n == "^XZ") {

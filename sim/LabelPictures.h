@@ -34,9 +34,10 @@ private:
     std::string TakeInput(bool zpl);
 
     std::string m_dir;
-    std::string m_format;   // the "^XA" format being built
-    std::string m_lines;    // the TAGO lines since the last print
-    std::string m_zplSize;  // the latest "^PW" and "^LL": a printer keeps them from format to format
+    std::string m_format; // the "^XA" format being built
+    std::string m_lines;  // the TAGO lines since the last print
+    // The latest "^PW", "^LL", "^PO" and "^CW": a printer keeps them from format to format.
+    std::string m_zplSize;
     std::string m_tagoSize; // the latest "SW" and "SL"
     bool m_inFormat = false;
     int m_written = 0;

@@ -2,6 +2,7 @@
 // them once the condition clears; the control socket changes the running emulator.
 
 #include "SimClient.h"
+#include "platform/Image.h"
 #include "sim/ControlSocket.h"
 #include "sim/Printer.h"
 
@@ -215,6 +216,40 @@ TEST_F(HeldJobsTest, ALabelWithAQuantityOfZeroOrOnlyASerialNumberStillPrintsOnce
     ASSERT_TRUE(WaitFor([&] { return printer->LabelCount() == 1; }));
     EXPECT_EQ(Pictures(), 1u);
     EXPECT_TRUE(printer->Labels().front().warnings.empty());
+}
+
+TEST_F(HeldJobsTest, PrintingUpsideDownAndFontLettersSetInAnEarlierFormatHoldForTheNextLabels) {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf", std::ios::binary);
+    if (!in) {
+        GTEST_SKIP() << "fonts-dejavu-core is not installed (scripts/setup.sh installs it)";
+    }
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string hex;
+    for (const char c : font) {
+        static const char* const kDigits = "0123456789ABCDEF";
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    Start("");
+    SimClient client(printer->Port());
+    ASSERT_TRUE(client.Send("~DUR:LIGHT.TTF," + std::to_string(font.size()) + "," + hex + "\r\n"));
+    ASSERT_TRUE(client.Send("^XA^PW400^LL300^POI^CWZ,R:LIGHT.TTF^XZ"));
+    ASSERT_TRUE(client.Send("^XA^FO20,20^GB100,50,50^FS^FO20,100^AZN,40,40^FDLight^FS^XZ"));
+    ASSERT_TRUE(WaitFor([&] { return printer->LabelCount() == 1; }));
+    const auto labels = printer->Labels();
+    EXPECT_TRUE(labels.back().warnings.empty()) << labels.back().warnings.front();
+    std::ifstream png(folder / "pictures" / "label-0001.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    const auto image =
+        platform::DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 400);
+    const auto dark = [&](int x, int y) {
+        return image->rgb[(static_cast<std::size_t>(y) * image->width + x) * 3] < 128;
+    };
+    // The box drawn at the top left comes out at the bottom right.
+    EXPECT_FALSE(dark(40, 40));
+    EXPECT_TRUE(dark(400 - 40, 300 - 40));
 }
 
 } // namespace

@@ -334,4 +334,41 @@ TEST(LabelRules, AztecTakesItsErrorCorrectionAndSize) {
     }
 }
 
+TEST(LabelRules, ADownloadedTrueTypeFontIsDrawnInItsOwnFace) {
+    // A real font file from a Debian package, sent as a label program would.
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf", std::ios::binary);
+    if (!in) {
+        GTEST_SKIP() << "fonts-dejavu-core is not installed (scripts/setup.sh installs it)";
+    }
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string hex;
+    static const char* const kDigits = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < font.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(font[i]);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+        if (i % 64 == 63) {
+            hex += "\r\n"; // downloads come in lines
+        }
+    }
+    const std::string download = "~DUR:LIGHT.TTF," + std::to_string(font.size()) + "," + hex + "\r\n";
+    const auto byLetter =
+        Render(download + "^XA^CWZ,R:LIGHT.TTF^FO20,20^AZN,60,60^FDLight 42^FS^XZ", 600, 200);
+    const auto byName = Render(download + "^XA^FO20,20^A@N,60,60,R:LIGHT.TTF^FDLight 42^FS^XZ", 600, 200);
+    const auto standIn = Render("^XA^FO20,20^A0N,60,60^FDLight 42^FS^XZ", 600, 200);
+    ASSERT_EQ(byLetter.labels.size(), 1u);
+    ASSERT_EQ(byName.labels.size(), 1u);
+    EXPECT_TRUE(byLetter.warnings.empty()) << preview::FormatWarnings(byLetter);
+    EXPECT_TRUE(byName.warnings.empty()) << preview::FormatWarnings(byName);
+    EXPECT_TRUE(SameImage(byLetter.labels[0].image, byName.labels[0].image));
+    // The extra-light face inks far less than the bold stand-in.
+    const int light = previewtest::CountDots(byLetter.labels[0].image, 0, 0, 600, 200);
+    const int bold = previewtest::CountDots(standIn.labels[0].image, 0, 0, 600, 200);
+    EXPECT_GT(light, 0);
+    EXPECT_LT(light * 2, bold);
+
+    const auto missing = Render("^XA^FO20,20^A@N,60,60,R:NOWHERE.TTF^FDText^FS^XZ", 600, 200);
+    EXPECT_TRUE(previewtest::HasWarning(missing, "drawn with the stand-in scalable face"));
+}
+
 } // namespace
