@@ -9,7 +9,7 @@ packages=(
   fonts-wqy-zenhei fonts-dejavu-core
   libcups2-dev cups zlib1g-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev libgif-dev imagemagick lame lprint
-  libzint-dev zbar-tools dmtx-utils
+  libzint-dev zbar-tools dmtx-utils zxing-cpp-tools
   clang-14 clang libclang-rt-14-dev
   python3 dpkg-dev file desktop-file-utils
 )

@@ -86,7 +86,7 @@ void LabelPictures::Feed(const Command& command) {
             m_format = command.raw;
         } else if (m_inFormat) {
             Append(m_format, command.raw);
-            if (n == "^PW" || n == "^LL") {
+            if (n == "^PW" || n == "^LL" || n == "^PO" || n == "^CW") {
                 Append(m_zplSize, command.raw);
             }
             if (n == "^XZ") {
@@ -107,11 +107,7 @@ void LabelPictures::Feed(const Command& command) {
     }
 }
 
-bool LabelPictures::LabelMade(const PrinterState& state, LabelRecord& label) {
-    if (!Active() || (label.language != "zpl" && label.language != "tago")) {
-        return true;
-    }
-    const bool zpl = label.language == "zpl";
+std::string LabelPictures::TakeInput(bool zpl) {
     std::string input;
     if (zpl) {
         // The size commands of earlier formats first: the printer still has them.
@@ -124,6 +120,22 @@ bool LabelPictures::LabelMade(const PrinterState& state, LabelRecord& label) {
         input = m_tagoSize + m_lines;
         m_lines.clear();
     }
+    return input;
+}
+
+void LabelPictures::LabelHeld(LabelRecord& label) {
+    if (Active() && (label.language == "zpl" || label.language == "tago")) {
+        label.heldInput = TakeInput(label.language == "zpl");
+    }
+}
+
+bool LabelPictures::LabelMade(const PrinterState& state, LabelRecord& label) {
+    if (!Active() || (label.language != "zpl" && label.language != "tago")) {
+        return true;
+    }
+    std::string input =
+        label.heldInput.empty() ? TakeInput(label.language == "zpl") : std::move(label.heldInput);
+    label.heldInput.clear();
     StateStore store(state);
     preview::RenderOptions options;
     options.dpi = state.dpi;

@@ -23,16 +23,21 @@ public:
     // A label was added to the record: draws it, notes warnings in it. False when a picture could not be
     // written (the message goes into the label too).
     bool LabelMade(const PrinterState& state, LabelRecord& label);
+    // A label was made but is held until the printer is ready: its commands stay with it, so it is drawn
+    // as it was sent when it prints.
+    void LabelHeld(LabelRecord& label);
 
     int Written() const { return m_written; }
 
 private:
     void Append(std::string& buffer, const std::string& raw);
+    std::string TakeInput(bool zpl);
 
     std::string m_dir;
-    std::string m_format;   // the "^XA" format being built
-    std::string m_lines;    // the TAGO lines since the last print
-    std::string m_zplSize;  // the latest "^PW" and "^LL": a printer keeps them from format to format
+    std::string m_format; // the "^XA" format being built
+    std::string m_lines;  // the TAGO lines since the last print
+    // The latest "^PW", "^LL", "^PO" and "^CW": a printer keeps them from format to format.
+    std::string m_zplSize;
     std::string m_tagoSize; // the latest "SW" and "SL"
     bool m_inFormat = false;
     int m_written = 0;

@@ -139,18 +139,14 @@ struct Printer::Impl {
                     recorder.CommandSeen(command);
                 } else {
                     pictures.Feed(command);
+                    const std::size_t heldBefore = state.heldLabels.size();
                     const Reply reply = Respond(state, command, Clock::now());
                     recorder.CommandSeen(command, !reply.understood);
-                    // Labels are numbered by when they were made, so dropping old ones from the
-                    // list never stops the record file.
-                    const std::uint64_t firstHeld = state.labelsMade - state.labels.size();
-                    labelsWritten = std::clamp(labelsWritten, firstHeld, state.labelsMade);
-                    for (; labelsWritten < state.labelsMade; ++labelsWritten) {
-                        LabelRecord& label =
-                            state.labels[static_cast<std::size_t>(labelsWritten - firstHeld)];
-                        pictures.LabelMade(state, label);
-                        recorder.Label(label);
+                    for (std::size_t i = heldBefore; i < state.heldLabels.size(); ++i) {
+                        pictures.LabelHeld(state.heldLabels[i]);
                     }
+                    ReleaseHeldLabels(state);
+                    WriteNewLabels();
                     plan = PlanReply(faults, command, reply);
                     answer = true;
                     ++commandsSinceFault;
@@ -223,6 +219,27 @@ struct Printer::Impl {
         if (link >= 0 && ::write(link, &kXon, 1) == 1)
             holding = false;
         return holding ? 20 : -1;
+    }
+
+    // Draws and records the labels printed since the last call; the caller holds the mutex. Labels are
+    // numbered by when they were made, so dropping old ones from the list never stops the record file.
+    void WriteNewLabels() {
+        const std::uint64_t firstHeld = state.labelsMade - state.labels.size();
+        labelsWritten = std::clamp(labelsWritten, firstHeld, state.labelsMade);
+        for (; labelsWritten < state.labelsMade; ++labelsWritten) {
+            LabelRecord& label = state.labels[static_cast<std::size_t>(labelsWritten - firstHeld)];
+            pictures.LabelMade(state, label);
+            recorder.Label(label);
+        }
+    }
+
+    // The state was changed from outside (a field, the control socket): held labels print once the
+    // printer is ready again.
+    void StateChanged() {
+        if (ReleaseHeldLabels(state) > 0) {
+            WriteNewLabels();
+        }
+        changed.notify_all();
     }
 
     void Received(const char* bytes, std::size_t length) {
@@ -520,6 +537,11 @@ long long Printer::LabelCount() const {
     return m_impl->state.LabelCount();
 }
 
+std::size_t Printer::HeldLabelCount() const {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->state.heldLabels.size();
+}
+
 void Printer::ClearRecords() {
     std::lock_guard lock(m_impl->mutex);
     m_impl->recorder.Clear();
@@ -561,12 +583,14 @@ PrinterState Printer::State() const {
 void Printer::UpdateState(const std::function<void(PrinterState&)>& change) {
     std::lock_guard lock(m_impl->mutex);
     change(m_impl->state);
+    m_impl->StateChanged();
 }
 
 bool Printer::SetField(const std::string& key, const std::string& value, std::string* error) {
     std::lock_guard lock(m_impl->mutex);
     std::string message;
     const bool ok = sim::SetField(m_impl->state, key, value, message);
+    m_impl->StateChanged();
     if (!ok && error != nullptr) {
         *error = message;
     }

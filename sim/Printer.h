@@ -53,6 +53,7 @@ public:
     std::vector<Command> Commands() const;
     std::vector<LabelRecord> Labels() const;
     long long LabelCount() const;
+    std::size_t HeldLabelCount() const; // made but waiting for paper, a closed head or the end of a pause
     void ClearRecords();
 
     void SetFault(const FaultConfig& faults);

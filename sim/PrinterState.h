@@ -41,6 +41,8 @@ struct LabelRecord {
     std::vector<std::string> graphics;
     // What the label preview did not understand in it (with --render-labels).
     std::vector<std::string> warnings;
+    // A label held until the printer is ready (with --render-labels): the commands to draw it from.
+    std::string heldInput;
 };
 
 struct RfidState {
@@ -109,6 +111,13 @@ struct PrinterState {
     bool cutterFault = false;
     bool headTooHot = false;
     bool headTooCold = false;
+
+    // Labels made while the printer could not print (paper out, head open, paused): kept in order,
+    // not counted, printed when the condition clears; "~JA" cancels them.
+    static constexpr std::size_t kMaxHeldLabels = 10000;
+    std::vector<LabelRecord> heldLabels;
+    long long heldLabelsRefused = 0; // labels beyond what the buffer holds
+    bool ReadyToPrint() const { return !paperOut && !headOpen && !paused; }
 
     // QX settings: the text items by TextQuery number, the byte items by ByteQuery code.
     std::map<int, std::string> textSettings;

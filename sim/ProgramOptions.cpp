@@ -28,13 +28,21 @@ std::string ProgramUsage() {
            "                           [--receipt-emulation on|off] [--basic on|off] [--rfid on|off]\n"
            "                           [--set FIELD=VALUE]... [--fault SPEC]...\n"
            "                           [--record FILE] [--record-commands FILE] [--record-labels FILE]\n"
-           "                           [--render-labels DIR] [--discovery]\n"
+           "                           [--render-labels DIR] [--discovery] [--control PATH]\n"
            "\n"
            "Emulates one thermal label printer on a TCP port (default 127.0.0.1:9100, port 0 picks a free\n"
            "one) or on a pseudo-terminal. The first line on stdout says where it listens. SIGINT or SIGTERM\n"
            "end it. --discovery also answers both network discovery probes (UDP ports 48781 and 3337).\n"
            "--render-labels draws every printed label into DIR as label-0001.png, ...; what the drawing\n"
            "does not understand is noted as a warning in the --record-labels line of that label.\n"
+           "With paper out, head open or paused (--set paper-out=1, head-open=1, pause=1) labels are held\n"
+           "and print when the condition clears.\n"
+           "--control PATH makes a Unix socket (mode 0600) taking one request per line, one answer line "
+           "each:\n"
+           "  status           ok ready=0 paper-out=1 head-open=0 pause=0 ribbon-out=0 held=1 labels=0 ...\n"
+           "  set FIELD=VALUE  ok | error MESSAGE   (any --set field: set paper-out=0 prints what was held)\n"
+           "  fault SPEC       ok | error MESSAGE   (adds a fault; fault clear removes them all)\n"
+           "  help\n"
            "\n"
            "Faults: no-reply, delay:MS, cut, garbage, close-on-accept, reset-mid-reply, offline-after:N,\n"
            "        reset-after:BYTES, slow-reader[:BYTES_PER_SECOND], xoff-after:BYTES:MS,\n"
@@ -141,6 +149,10 @@ bool ParseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
             }
         } else if (arg == "--record-labels") {
             if (!next(options.printer.recordLabelsPath)) {
+                return false;
+            }
+        } else if (arg == "--control") {
+            if (!next(options.controlPath)) {
                 return false;
             }
         } else if (arg == "--render-labels") {

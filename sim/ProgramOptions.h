@@ -11,7 +11,8 @@ struct ProgramOptions {
     PrinterOptions printer;
     bool help = false;
     bool listFields = false;
-    bool discovery = false; // answer the network discovery probes
+    bool discovery = false;  // answer the network discovery probes
+    std::string controlPath; // the Unix socket that changes the running printer ("--control")
 };
 
 // Reads the command line of marlinq-printer-sim (arguments without the program name).

@@ -128,20 +128,16 @@ void KeepLine(std::vector<std::string>& lines, std::string line) {
     lines.push_back(std::move(line));
 }
 
-void AddLabel(PrinterState& state, const std::string& language, std::vector<std::string> lines, int copies) {
-    if (copies <= 0) {
-        return;
-    }
-    std::vector<std::string> kept;
-    kept.reserve(std::min(lines.size(), PrinterState::kMaxLabelLines));
+namespace {
+
+// Counts one label the printer really printed and keeps its record within the bounds.
+void PrintLabel(PrinterState& state, LabelRecord record) {
     std::size_t bytes = 0;
-    for (std::string& line : lines) {
-        KeepLine(kept, std::move(line));
-    }
-    for (const std::string& line : kept) {
+    for (const std::string& line : record.lines) {
         bytes += line.size();
     }
-    state.labels.push_back(LabelRecord{language, std::move(kept), copies});
+    const int copies = record.copies;
+    state.labels.push_back(std::move(record));
     state.labelMemory += bytes;
     ++state.labelsMade;
     state.copiesMade += copies;
@@ -164,6 +160,49 @@ void AddLabel(PrinterState& state, const std::string& language, std::vector<std:
         state.counters[2][1] += copies;
     }
 }
+
+} // namespace
+
+void AddLabel(PrinterState& state, const std::string& language, std::vector<std::string> lines, int copies,
+              std::vector<std::string> graphics) {
+    if (copies <= 0) {
+        return;
+    }
+    std::vector<std::string> kept;
+    kept.reserve(std::min(lines.size(), PrinterState::kMaxLabelLines));
+    for (std::string& line : lines) {
+        KeepLine(kept, std::move(line));
+    }
+    LabelRecord record{language, std::move(kept), copies};
+    record.graphics = std::move(graphics);
+    // A printer without paper, with its head open or paused keeps the job in its buffer and prints it
+    // once the condition clears; labels after a held one wait behind it.
+    if (!state.ReadyToPrint() || !state.heldLabels.empty()) {
+        if (state.heldLabels.size() < PrinterState::kMaxHeldLabels) {
+            state.heldLabels.push_back(std::move(record));
+        } else {
+            ++state.heldLabelsRefused;
+        }
+        return;
+    }
+    PrintLabel(state, std::move(record));
+}
+
+} // namespace detail
+
+std::size_t ReleaseHeldLabels(PrinterState& state) {
+    if (!state.ReadyToPrint() || state.heldLabels.empty()) {
+        return 0;
+    }
+    std::vector<LabelRecord> held = std::move(state.heldLabels);
+    state.heldLabels.clear();
+    for (LabelRecord& record : held) {
+        detail::PrintLabel(state, std::move(record));
+    }
+    return held.size();
+}
+
+namespace detail {
 
 std::size_t StoreCost(const std::string& name, std::size_t dataBytes) {
     return PrinterState::kStoreEntryCost + name.size() + dataBytes;

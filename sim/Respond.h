@@ -28,4 +28,8 @@ using TimePoint = std::chrono::steady_clock::time_point;
 // back (empty for commands that get no answer). Never fails; an unknown command changes nothing.
 Reply Respond(PrinterState& state, const Command& command, TimePoint now);
 
+// Prints the labels held while the printer was not ready, once it is (paper in, head closed, not
+// paused); returns how many it printed.
+std::size_t ReleaseHeldLabels(PrinterState& state);
+
 } // namespace sim

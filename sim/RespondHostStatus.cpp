@@ -71,8 +71,9 @@ std::string HostStatus(const PrinterState& state) {
     // Communication settings, paper out, pause, label length, formats waiting, buffer full,
     // diagnostic mode, partial format, unused, corrupt memory, under and over temperature.
     std::string first = "030," + std::string(flag(state.paperOut)) + "," + flag(state.paused) + "," +
-                        Padded(LeadingNumber(Setting(state, 2, "0")), 4) + ",000,0," +
-                        flag(state.diagnostics) + "," + flag(state.inFormat) + ",000,0," +
+                        Padded(LeadingNumber(Setting(state, 2, "0")), 4) + "," +
+                        Padded(static_cast<long>(std::min<std::size_t>(state.heldLabels.size(), 999)), 3) +
+                        ",0," + flag(state.diagnostics) + "," + flag(state.inFormat) + ",000,0," +
                         flag(state.headTooCold) + "," + flag(state.headTooHot);
     // Function settings, unused, head up, ribbon out, thermal transfer, print mode, width mode,
     // label waiting, labels left in the batch, format while printing, graphics stored.
@@ -159,6 +160,9 @@ bool RespondHostStatus(PrinterState& state, const Command& command, Reply& reply
         state.paused = true;
     } else if (n == "~PS") {
         state.paused = false;
+    } else if (n == "~JA") {
+        // Cancel all: the formats waiting in the buffer go.
+        state.heldLabels.clear();
     } else {
         return false;
     }

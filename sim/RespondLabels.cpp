@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 13> kLabelLines = {"T",  "V",  "B1", "B2"
                                                           "SL", "SM", "SS", "SD", "SO", "IR"};
 
 // Format commands that put something on the label.
-constexpr std::array<std::string_view, 9> kFieldCommands = {"^FD", "^IM", "^XG", "^GB", "^BC",
-                                                            "^GF", "^GC", "^GD", "^GE"};
+constexpr std::array<std::string_view, 10> kFieldCommands = {"^FD", "^IM", "^XG", "^GB", "^BC",
+                                                             "^GF", "^GC", "^GD", "^GE", "^SN"};
 
 // Format commands that place, style or frame what is drawn: kept with the label, nothing to answer.
 constexpr std::array<std::string_view, 40> kLayoutCommands = {
@@ -94,10 +94,8 @@ bool TrackTago(PrinterState& state, const Command& command) {
 
 void EndFormat(PrinterState& state) {
     if (state.formatPrints) {
-        AddLabel(state, "zpl", std::move(state.formatLines), state.formatCopies);
-        if (state.formatCopies > 0) {
-            state.labels.back().graphics = std::move(state.formatGraphics);
-        }
+        AddLabel(state, "zpl", std::move(state.formatLines), state.formatCopies,
+                 std::move(state.formatGraphics));
     } else if (std::any_of(state.formatLines.begin(), state.formatLines.end(),
                            [](const std::string& line) { return line.rfind("^WD", 0) == 0; })) {
         AddLabel(state, "listing", std::move(state.formatLines), 1);
@@ -119,8 +117,7 @@ bool TrackLabels(PrinterState& state, const Command& command) {
     }
     if (state.inLinePrint && (command.kind == CommandKind::Tago || command.kind == CommandKind::Unknown)) {
         if (command.name == "PRINT") {
-            AddLabel(state, "lineprint", std::move(state.linePrintLines), 1);
-            state.labels.back().graphics = std::move(state.linePrintFonts);
+            AddLabel(state, "lineprint", std::move(state.linePrintLines), 1, std::move(state.linePrintFonts));
             state.linePrintLines.clear();
             state.linePrintFonts.clear();
             state.inLinePrint = false;
@@ -175,7 +172,8 @@ bool TrackLabels(PrinterState& state, const Command& command) {
         bool found = false;
         const long copies = LeadingNumber(command.params, &found);
         if (found) {
-            state.formatCopies = static_cast<int>(std::clamp(copies, 0L, 100000L));
+            // A quantity of 0 still prints the one label.
+            state.formatCopies = static_cast<int>(std::clamp(copies, 1L, 100000L));
         }
     }
     return draws || OneOf(kLayoutCommands, n);

@@ -35,7 +35,9 @@ std::string WithoutLineEnd(std::string_view text);
 // The command name without its "^" or "*" prefix ("^MBR" and "*MBR" both give "MBR").
 std::string_view Bare(const Command& command);
 std::string SignedThreeDigits(int value);
-void AddLabel(PrinterState& state, const std::string& language, std::vector<std::string> lines, int copies);
+// A label the printer makes: printed and counted at once when it is ready, else held until it is.
+void AddLabel(PrinterState& state, const std::string& language, std::vector<std::string> lines, int copies,
+              std::vector<std::string> graphics = {});
 // Adds a line to a label being built, within the bounds one label keeps.
 void KeepLine(std::vector<std::string>& lines, std::string line);
 

@@ -1,5 +1,6 @@
 // marlinq-printer-sim: an emulated thermal label printer on a TCP port or a pseudo-terminal.
 
+#include "sim/ControlSocket.h"
 #include "sim/DiscoveryResponder.h"
 #include "sim/ProgramOptions.h"
 
@@ -53,10 +54,17 @@ int main(int argc, char** argv) {
         std::cerr << "marlinq-printer-sim: " << error << "\n";
         return 1;
     }
+    sim::ControlSocket control(printer);
+    if (!options.controlPath.empty() && !control.Start(options.controlPath, error)) {
+        std::cerr << "marlinq-printer-sim: " << error << "\n";
+        printer.Stop();
+        return 1;
+    }
     std::cout << printer.Where() << std::endl;
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    control.Stop();
     printer.Stop();
     std::cerr << "marlinq-printer-sim: stopped after " << printer.Connections() << " connection(s), "
               << printer.LabelCount() << " label(s)\n";

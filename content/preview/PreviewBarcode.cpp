@@ -1,9 +1,13 @@
 #include "content/preview/PreviewBarcode.h"
 
+#include "content/preview/Code128.h"
 #include "content/preview/PreviewRaster.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <memory>
+#include <vector>
 #include <zint.h>
 
 namespace preview {
@@ -85,6 +89,170 @@ BarcodeImage FromRaster(zint_symbol& symbol, int moduleWidth) {
     return out;
 }
 
+bool TwoWidths(Symbology s) {
+    return s == Symbology::Code39 || s == Symbology::Interleaved2of5 || s == Symbology::Codabar;
+}
+
+// A row of bars from alternating dark and light runs, each `dots` wide.
+BarcodeImage FromRuns(const std::vector<int>& runs, int height) {
+    BarcodeImage out;
+    long long width = 0;
+    for (const int run : runs) {
+        width += run;
+    }
+    if (width <= 0 || width > kMaxSymbolSide) {
+        out.error = "wider than a label";
+        return out;
+    }
+    out.image = platform::MonoImage::Blank(static_cast<int>(width), std::clamp(height, 1, kMaxSymbolSide));
+    int x = 0;
+    bool dark = true;
+    for (const int run : runs) {
+        if (dark) {
+            FillRect(out.image, x, 0, run, out.image.height, Ink::Black);
+        }
+        x += run;
+        dark = !dark;
+    }
+    return out;
+}
+
+std::vector<int> Runs(const std::vector<bool>& modules) {
+    std::vector<int> runs;
+    bool dark = true;
+    int length = 0;
+    for (const bool m : modules) {
+        if (m == dark) {
+            ++length;
+        } else {
+            runs.push_back(length);
+            dark = m;
+            length = 1;
+        }
+    }
+    runs.push_back(length);
+    return runs;
+}
+
+BarcodeImage ZplCode128(const BarcodeSpec& spec) {
+    const Code128Symbol symbol = EncodeCode128(spec.data, spec.code128Mode);
+    if (symbol.values.empty()) {
+        BarcodeImage out;
+        out.error = "no character the chosen subsets can carry";
+        return out;
+    }
+    std::vector<int> runs = Runs(Code128Modules(symbol.values));
+    const int module = std::clamp(spec.moduleWidth, 1, 100);
+    for (int& run : runs) {
+        run *= module;
+    }
+    BarcodeImage out = FromRuns(runs, spec.height);
+    out.text = symbol.text;
+    return out;
+}
+
+// GS1 element strings split where libzint's bracket form needs them: the fixed-length predefined AIs
+// one by one, then the variable one that ends at the separator. Only the byte stream matters, so the
+// bracket after two digits is as good as the AI's own length.
+std::string Gs1Brackets(const std::vector<std::string>& segments) {
+    const auto fixedTotal = [](std::string_view s) -> std::size_t {
+        if (s.size() < 2 || !std::isdigit(static_cast<unsigned char>(s[0])) ||
+            !std::isdigit(static_cast<unsigned char>(s[1]))) {
+            return 0;
+        }
+        const int two = (s[0] - '0') * 10 + (s[1] - '0');
+        if (two == 0) {
+            return 20;
+        }
+        if (two >= 1 && two <= 3) {
+            return 16;
+        }
+        if (two == 4) {
+            return 18;
+        }
+        if (two >= 11 && two <= 19) {
+            return 8;
+        }
+        if (two == 20) {
+            return 4;
+        }
+        if (two >= 31 && two <= 36) {
+            return 10;
+        }
+        return two == 41 ? 16 : 0;
+    };
+    std::string out;
+    for (const std::string& segment : segments) {
+        std::string_view rest = segment;
+        while (rest.size() >= 2) {
+            const std::size_t fixed = fixedTotal(rest);
+            const std::size_t aiDigits = fixed == 10 ? 4 : 2;
+            if (fixed > 0 && rest.size() >= fixed) {
+                out += "[" + std::string(rest.substr(0, aiDigits)) + "]" +
+                       std::string(rest.substr(aiDigits, fixed - aiDigits));
+                rest.remove_prefix(fixed);
+                continue;
+            }
+            out += "[" + std::string(rest.substr(0, 2)) + "]" + std::string(rest.substr(2));
+            rest = {};
+        }
+    }
+    return out;
+}
+
+// Data Matrix field data with its escape character: esc 1 is FNC1 (first: a GS1 symbol), esc d and three
+// digits one byte. Returns the data libzint takes and whether it is GS1 bracket form.
+std::string MatrixData(const std::string& data, char escape, bool& gs1) {
+    gs1 = escape != 0 && data.size() >= 2 && data[0] == escape && data[1] == '1';
+    std::vector<std::string> segments(1);
+    std::string plain;
+    for (std::size_t i = gs1 ? 2 : 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == escape && escape != 0 && i + 1 < data.size()) {
+            const char k = data[i + 1];
+            if (k == '1') {
+                if (gs1) {
+                    segments.emplace_back();
+                } else {
+                    plain += '\x1D';
+                }
+                ++i;
+                continue;
+            }
+            if (k == 'd' && i + 4 < data.size() + 0 &&
+                std::isdigit(static_cast<unsigned char>(data[i + 2])) &&
+                std::isdigit(static_cast<unsigned char>(data[i + 3])) &&
+                std::isdigit(static_cast<unsigned char>(data[i + 4]))) {
+                const int byte = std::stoi(data.substr(i + 2, 3));
+                (gs1 ? segments.back() : plain) += static_cast<char>(byte & 0xFF);
+                i += 4;
+                continue;
+            }
+        }
+        (gs1 ? segments.back() : plain) += c;
+    }
+    return gs1 ? Gs1Brackets(segments) : plain;
+}
+
+// A raster made at libzint's scale, resampled to width x height dots (MaxiCode's nominal size is fixed).
+platform::MonoImage Resampled(const platform::MonoImage& source, int width, int height) {
+    if (source.Empty() || width <= 0 || height <= 0) {
+        return source;
+    }
+    platform::MonoImage out = platform::MonoImage::Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int sy = static_cast<int>((static_cast<long long>(y) * 2 + 1) * source.height / (2LL * height));
+        for (int x = 0; x < width; ++x) {
+            const int sx =
+                static_cast<int>((static_cast<long long>(x) * 2 + 1) * source.width / (2LL * width));
+            if (source.Dot(sx, sy)) {
+                out.SetDot(x, y);
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 const char* SymbologyName(Symbology s) {
@@ -106,14 +274,30 @@ BarcodeImage RenderBarcode(const BarcodeSpec& spec) {
         out.error = "out of memory";
         return out;
     }
+    if (spec.symbology == Symbology::Code128 && spec.code128Mode != 0) {
+        return ZplCode128(spec);
+    }
     symbol->symbology = ZintId(spec.symbology);
     symbol->show_hrt = 0;
     symbol->input_mode = DATA_MODE;
-    if (spec.option1 >= 0) {
+    if (spec.option1 >= 0 && spec.symbology != Symbology::DataMatrix) {
         symbol->option_1 = spec.option1;
     }
     if (spec.option2 >= 0) {
         symbol->option_2 = spec.option2;
+    }
+    std::string data = spec.data;
+    if (spec.symbology == Symbology::DataMatrix) {
+        // Square symbols unless a rectangle was asked for.
+        symbol->option_3 = spec.option1 == 2 ? 0 : DM_SQUARE;
+        bool gs1 = false;
+        data = MatrixData(spec.data, spec.escape, gs1);
+        if (gs1) {
+            symbol->input_mode = GS1_MODE | GS1NOCHECK_MODE;
+        }
+    }
+    if (spec.symbology == Symbology::MaxiCode && !spec.primary.empty()) {
+        std::snprintf(symbol->primary, sizeof symbol->primary, "%s", spec.primary.c_str());
     }
     if (spec.symbology == Symbology::QrCode && spec.qrEcc > 0) {
         symbol->option_1 = spec.qrEcc;
@@ -121,9 +305,9 @@ BarcodeImage RenderBarcode(const BarcodeSpec& spec) {
     if (spec.symbology == Symbology::Gs1_128) {
         symbol->input_mode = GS1_MODE | GS1PARENS_MODE;
     }
-    const int length = static_cast<int>(std::min<std::size_t>(spec.data.size(), 4000));
+    const int length = static_cast<int>(std::min<std::size_t>(data.size(), 4000));
     const int result =
-        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(spec.data.data()), length);
+        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), length);
     if (result >= ZINT_ERROR) {
         out.error = symbol->errtxt;
         return out;
@@ -134,9 +318,29 @@ BarcodeImage RenderBarcode(const BarcodeSpec& spec) {
         out.text = spec.data;
     }
     if (spec.symbology == Symbology::MaxiCode) {
-        return FromRaster(*symbol, spec.moduleWidth);
+        BarcodeImage raster = FromRaster(*symbol, spec.moduleWidth);
+        if (spec.targetWidth > 0) {
+            raster.image = Resampled(raster.image, spec.targetWidth, spec.targetHeight);
+        }
+        raster.text.clear();
+        return raster;
     }
     const int module = std::clamp(spec.moduleWidth, 1, 100);
+    if (TwoWidths(spec.symbology) && spec.ratio > 0 && symbol->rows == 1) {
+        // libzint draws wide elements three modules wide; the label asks for its own ratio.
+        std::vector<bool> modules;
+        for (int c = 0; c < symbol->width; ++c) {
+            modules.push_back(Module(*symbol, 0, c));
+        }
+        std::vector<int> runs = Runs(modules);
+        const int wide = std::max(module + 1, static_cast<int>(spec.ratio * module + 0.5));
+        for (int& run : runs) {
+            run = run > 1 ? wide : module;
+        }
+        BarcodeImage ratio = FromRuns(runs, spec.height);
+        ratio.text = out.text;
+        return ratio;
+    }
     const int rows = std::clamp(symbol->rows, 1, 200);
     const int cols = std::clamp(symbol->width, 1, 144 * 8);
     const bool stacked = rows > 1 && !IsMatrix(spec.symbology);

@@ -36,6 +36,18 @@ struct BarcodeSpec {
     int option1 = -1;    // symbol options passed on (error correction level, rows ...), -1 default
     int option2 = -1;    // columns, version, size ...
     int qrEcc = 0;       // QR error correction 1 L .. 4 H, 0 default
+    // Code 128 by the label language's rules ('N', 'U', 'A', 'D'); 0 lets libzint choose the subsets.
+    char code128Mode = 0;
+    // Codes of narrow and wide elements (Code 39, Interleaved 2 of 5, Codabar): wide = ratio x narrow,
+    // in whole dots; 0 keeps libzint's 3:1.
+    double ratio = 0;
+    bool checkDigit = false; // Code 39 mod 43, Interleaved 2 of 5 mod 10
+    int dmQuality = 200;     // Data Matrix: 200 is ECC 200; 0..140 the old forms (drawn as ECC 200)
+    char escape = 0;         // Data Matrix: this character followed by 1 is FNC1, by d### a byte
+    std::string primary;     // MaxiCode modes 2 and 3: postal code, country, service class
+    std::string frame;       // Codabar: the start and stop characters the printer adds
+    int targetWidth = 0;     // MaxiCode: the symbol's size in dots (1.11 x 1.054 inches)
+    int targetHeight = 0;
 };
 
 struct BarcodeImage {

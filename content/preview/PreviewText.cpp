@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace preview {
 
@@ -43,21 +44,44 @@ std::string FontKit::FaceNames() const {
     return m_names;
 }
 
-platform::FontFace* FontKit::Face(bool monospaced) {
-    if (monospaced) {
+int FontKit::AddFace(const std::string& key, std::string_view bytes) {
+    if (const auto it = m_downloadedKeys.find(key); it != m_downloadedKeys.end()) {
+        return it->second;
+    }
+    constexpr std::size_t kMaxDownloadedFaces = 32;
+    if (m_downloaded.size() >= kMaxDownloadedFaces) {
+        return 0;
+    }
+    auto face = platform::FontFace::FromBytes(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!face) {
+        return 0;
+    }
+    m_downloaded.push_back(std::move(*face));
+    const int number = static_cast<int>(m_downloaded.size());
+    m_downloadedKeys[key] = number;
+    return number;
+}
+
+platform::FontFace* FontKit::Face(int slot) {
+    if (slot >= 2) {
+        const auto index = static_cast<std::size_t>(slot - 2);
+        return index < m_downloaded.size() ? &m_downloaded[index] : nullptr;
+    }
+    if (slot == 0) {
         return m_mono ? &*m_mono : (m_sans ? &*m_sans : nullptr);
     }
     return m_sans ? &*m_sans : (m_mono ? &*m_mono : nullptr);
 }
 
-FontKit::Sized FontKit::SizeFor(bool monospaced, const TextStyle& style) {
+FontKit::Sized FontKit::SizeFor(int slot, const TextStyle& style) {
     const int height = std::clamp(style.cellHeight, 1, kMaxCell);
-    const auto key = std::make_tuple(monospaced, height);
+    const auto key = std::make_tuple(slot, height);
     if (const auto it = m_sizes.find(key); it != m_sizes.end()) {
         return it->second;
     }
     Sized sized;
-    platform::FontFace* face = Face(monospaced);
+    platform::FontFace* face = Face(slot);
     if (face != nullptr && face->SetPixelSize(200)) {
         // The cell is the face's ascender to descender; the em is scaled to make them fill it.
         const auto m = face->Metrics();
@@ -73,12 +97,12 @@ FontKit::Sized FontKit::SizeFor(bool monospaced, const TextStyle& style) {
     return sized;
 }
 
-const platform::FontFace::Glyph* FontKit::Glyph(bool monospaced, int pixelSize, char32_t code) {
-    const auto key = std::make_tuple(monospaced, pixelSize, code);
+const platform::FontFace::Glyph* FontKit::Glyph(int slot, int pixelSize, char32_t code) {
+    const auto key = std::make_tuple(slot, pixelSize, code);
     if (const auto it = m_glyphs.find(key); it != m_glyphs.end()) {
         return &it->second;
     }
-    platform::FontFace* face = Face(monospaced);
+    platform::FontFace* face = Face(slot);
     if (face == nullptr || !face->SetPixelSize(pixelSize)) {
         return nullptr;
     }
@@ -96,7 +120,7 @@ int FontKit::Advance(const TextStyle& style, const Sized& sized, char32_t code) 
     if (style.monospaced) {
         return std::clamp(style.cellWidth, 1, kMaxCell) + style.gap;
     }
-    const auto* glyph = Glyph(false, sized.pixelSize, code);
+    const auto* glyph = Glyph(Slot(style), sized.pixelSize, code);
     const int natural = glyph != nullptr ? glyph->advance : sized.pixelSize / 2;
     // The width parameter stretches the face as the height does: a cell as wide as it is high is
     // the face's own proportion.
@@ -105,7 +129,7 @@ int FontKit::Advance(const TextStyle& style, const Sized& sized, char32_t code) 
 }
 
 int FontKit::Measure(std::u32string_view text, const TextStyle& style) {
-    const Sized sized = SizeFor(style.monospaced, style);
+    const Sized sized = SizeFor(Slot(style), style);
     long long width = 0;
     for (const char32_t c : text) {
         width += Advance(style, sized, c);
@@ -117,7 +141,7 @@ int FontKit::Measure(std::u32string_view text, const TextStyle& style) {
 }
 
 TextLine FontKit::Render(std::u32string_view text, const TextStyle& style) {
-    const Sized sized = SizeFor(style.monospaced, style);
+    const Sized sized = SizeFor(Slot(style), style);
     const int height = std::clamp(style.cellHeight, 1, kMaxCell);
     const int boldExtra = style.bold ? std::max(1, height / 24) : 0;
     TextLine line;
@@ -130,7 +154,7 @@ TextLine FontKit::Render(std::u32string_view text, const TextStyle& style) {
         if (pen >= line.image.width) {
             break;
         }
-        const auto* glyph = c == U' ' ? nullptr : Glyph(style.monospaced, sized.pixelSize, c);
+        const auto* glyph = c == U' ' ? nullptr : Glyph(Slot(style), sized.pixelSize, c);
         if (glyph == nullptr && c != U' ' && sized.pixelSize == 0) {
             // No face at all: a hollow cell still shows where the character stands.
             for (int y = 0; y < height; ++y) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace preview {
 
@@ -23,6 +24,7 @@ struct TextStyle {
     int gap = 0;            // extra dots after each character
     bool bold = false;
     bool italic = false;
+    int face = 0; // 0: the stand-in faces; else a face the label downloaded (FontKit::AddFace)
 };
 
 struct TextLine {
@@ -42,6 +44,10 @@ public:
     // The families in use, for reports.
     std::string FaceNames() const;
 
+    // A TrueType face the label downloaded, kept under `key` (its path and contents) so later renders
+    // reuse it; the number for TextStyle::face, or 0 when FreeType refuses the bytes.
+    int AddFace(const std::string& key, std::string_view bytes);
+
     // One line of text. Widths and heights are limited to what a label can hold.
     TextLine Render(std::u32string_view text, const TextStyle& style);
     // The width the line would take, without drawing it.
@@ -53,16 +59,22 @@ private:
         int ascender = 0;
         int monoAdvance = 0; // the face's advance of "M": a monospaced cell before stretching
     };
-    platform::FontFace* Face(bool monospaced);
-    Sized SizeFor(bool monospaced, const TextStyle& style);
-    const platform::FontFace::Glyph* Glyph(bool monospaced, int pixelSize, char32_t code);
+    // Slot 0 the monospaced stand-in, 1 the proportional one, 1 + n the downloaded face n.
+    static int Slot(const TextStyle& style) {
+        return style.face > 0 ? 1 + style.face : style.monospaced ? 0 : 1;
+    }
+    platform::FontFace* Face(int slot);
+    Sized SizeFor(int slot, const TextStyle& style);
+    const platform::FontFace::Glyph* Glyph(int slot, int pixelSize, char32_t code);
     int Advance(const TextStyle& style, const Sized& sized, char32_t code);
 
     std::optional<platform::FontFace> m_mono;
     std::optional<platform::FontFace> m_sans;
     std::string m_names;
-    std::map<std::tuple<bool, int, char32_t>, platform::FontFace::Glyph> m_glyphs;
-    std::map<std::tuple<bool, int>, Sized> m_sizes; // (monospaced, cell height) -> pixel size
+    std::vector<platform::FontFace> m_downloaded;
+    std::map<std::string, int> m_downloadedKeys;
+    std::map<std::tuple<int, int, char32_t>, platform::FontFace::Glyph> m_glyphs;
+    std::map<std::tuple<int, int>, Sized> m_sizes; // (slot, cell height) -> pixel size
 };
 
 // Label text bytes to code points: UTF-8 when `utf8`, else each byte as Latin-1.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace preview::detail {
 
@@ -99,9 +100,85 @@ std::vector<std::u32string> Wrap(FontKit& fonts, const std::u32string& text, con
 
 } // namespace
 
+int ZplInterpreter::LoadFace(const std::string& path) {
+    const auto stored = m_ctx.Store().Graphic(path);
+    if (!stored || stored->bytes.empty()) {
+        return 0;
+    }
+    // The key carries the contents too: another font stored under the same name is another face.
+    const std::string key = path + ":" + std::to_string(std::hash<std::string>{}(stored->bytes));
+    return m_ctx.Fonts().AddFace(key, stored->bytes);
+}
+
+void ZplInterpreter::ResolveAlias(Font& font) {
+    const auto it =
+        m_fontAliases.find(static_cast<char>(std::toupper(static_cast<unsigned char>(font.name))));
+    if (it != m_fontAliases.end()) {
+        font.stored = it->second;
+        font.face = LoadFace(it->second);
+    }
+}
+
+void ZplInterpreter::DownloadFont(std::string_view params, std::size_t position) {
+    // "~DUR:NAME.FNT,size,hex data": a TrueType (or other) font file in hexadecimal.
+    const auto p = SplitParams(params);
+    if (p.size() < 3) {
+        m_ctx.Warn(position, "~DU needs a name, a size and the data");
+        return;
+    }
+    std::string path = UpperCase(p[0]);
+    if (path.size() < 2 || path[1] != ':') {
+        path = "R:" + path;
+    }
+    if (path.find('.') == std::string::npos) {
+        path += ".FNT";
+    }
+    const long long size = Size(p[1], 0);
+    if (size <= 0 || static_cast<std::size_t>(size) > kMaxGraphicBytes) {
+        m_ctx.Warn(position, path + ": a size of " + std::to_string(size) + " bytes is not stored");
+        return;
+    }
+    std::string bytes;
+    int high = -1;
+    for (std::size_t i = 2; i < p.size(); ++i) {
+        for (const char c : p[i]) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)) ||
+                bytes.size() >= static_cast<std::size_t>(size)) {
+                continue;
+            }
+            const int nibble =
+                std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10;
+            if (high < 0) {
+                high = nibble;
+            } else {
+                bytes += static_cast<char>(high * 16 + nibble);
+                high = -1;
+            }
+        }
+    }
+    if (bytes.size() < static_cast<std::size_t>(size)) {
+        m_ctx.Warn(position, path + " claims " + std::to_string(size) + " bytes; " +
+                                 std::to_string(bytes.size()) + " arrived");
+    }
+    StoredGraphic font;
+    font.bytes = std::move(bytes);
+    font.extension = path.substr(path.rfind('.') + 1);
+    if (!m_ctx.OwnStore().PutGraphic(path, std::move(font))) {
+        m_ctx.Warn(position, path + " not stored: the memory is full");
+    }
+}
+
 TextStyle ZplInterpreter::StyleFor(const Font& font) const {
     TextStyle style;
     const int dpi = m_ctx.Dpi();
+    if (font.face > 0) {
+        // A downloaded TrueType font scales like the built-in scalable one.
+        style.monospaced = false;
+        style.face = font.face;
+        style.cellHeight = std::clamp(font.height > 0 ? font.height : Scaled(15, dpi), 1, 4000);
+        style.cellWidth = std::clamp(font.width > 0 ? font.width : style.cellHeight, 1, 4000);
+        return style;
+    }
     const char name = static_cast<char>(std::toupper(static_cast<unsigned char>(font.name)));
     for (const Cell& cell : kCells) {
         if (cell.name == name) {
@@ -158,12 +235,29 @@ void ZplInterpreter::EndField(std::size_t position) {
 void ZplInterpreter::DrawText(const Field& field, std::size_t position) {
     (void)position;
     const TextStyle style = StyleFor(field.font.value_or(m_defaultFont));
-    const std::u32string text = DecodeText(field.data, m_utf8);
+    std::u32string text = DecodeText(field.data, m_utf8);
+    if (field.graphicSymbol) {
+        // Registered, copyright, trade mark, and the two listing marks.
+        std::u32string symbols;
+        for (const char32_t c : text) {
+            symbols += c == U'A'   ? U"\u00AE"
+                       : c == U'B' ? U"\u00A9"
+                       : c == U'C' ? U"\u2122"
+                       : c == U'D' ? U"UL"
+                       : c == U'E' ? U"CSA"
+                                   : U"";
+        }
+        text = symbols;
+    }
     const Ink ink = field.reverse || m_reverseAll ? Ink::Xor : Ink::Black;
     if (!field.hasBlock) {
         const TextLine line = m_ctx.Fonts().Render(text, style);
         m_ctx.Place(line.image, m_homeX + field.x, m_homeY + field.y, Quarters(field), field.anchor,
                     line.baseline, ink);
+        if (Quarters(field) == 0) {
+            m_nextX = field.x + line.image.width;
+            m_nextY = field.anchor == Anchor::TopLeft ? field.y + line.baseline : field.y;
+        }
         return;
     }
     const int width = field.blockWidth > 0 ? field.blockWidth : m_ctx.Width();
@@ -187,125 +281,6 @@ void ZplInterpreter::DrawText(const Field& field, std::size_t position) {
         baseline = y + line.baseline;
     }
     m_ctx.Place(block, m_homeX + field.x, m_homeY + field.y, Quarters(field), field.anchor, baseline, ink);
-}
-
-void ZplInterpreter::DrawBarcode(const Field& field, std::size_t position) {
-    BarcodeSpec spec = *field.barcode;
-    spec.data = field.data;
-    if (spec.symbology == Symbology::QrCode) {
-        // "QA,data": error correction letter, input mode, then the data.
-        const auto comma = spec.data.find(',');
-        if (comma != std::string::npos && comma <= 3) {
-            const char level = comma > 0 ? static_cast<char>(std::toupper(spec.data[0])) : 'Q';
-            spec.qrEcc = level == 'L' ? 1 : level == 'M' ? 2 : level == 'H' ? 4 : 3;
-            const bool manual = comma > 1 && std::toupper(spec.data[1]) == 'M';
-            spec.data = spec.data.substr(comma + 1 + (manual && comma + 1 < spec.data.size() ? 1 : 0));
-        }
-    }
-    BarcodeImage symbol = RenderBarcode(spec);
-    if (symbol.image.Empty()) {
-        m_ctx.Warn(position, std::string(SymbologyName(spec.symbology)) + " not drawn: " + symbol.error);
-        return;
-    }
-    platform::MonoImage picture = std::move(symbol.image);
-    if (field.barcodeText) {
-        TextStyle style = StyleFor(Font{'0', std::max(10, Scaled(18, m_ctx.Dpi())), 0, {}});
-        style.cellWidth = style.cellHeight * 3 / 4;
-        const TextLine text = m_ctx.Fonts().Render(DecodeText(symbol.text, false), style);
-        const int gap = Scaled(4, m_ctx.Dpi());
-        platform::MonoImage both = platform::MonoImage::Blank(std::max(picture.width, text.image.width),
-                                                              picture.height + gap + text.image.height);
-        const int textX = (both.width - text.image.width) / 2;
-        const int barX = (both.width - picture.width) / 2;
-        if (field.barcodeTextAbove) {
-            Blit(both, text.image, textX, 0, Ink::Black);
-            Blit(both, picture, barX, text.image.height + gap, Ink::Black);
-        } else {
-            Blit(both, picture, barX, 0, Ink::Black);
-            Blit(both, text.image, textX, picture.height + gap, Ink::Black);
-        }
-        picture = std::move(both);
-    }
-    const Anchor anchor = field.anchor == Anchor::TopLeft ? Anchor::TopLeft : Anchor::BottomLeft;
-    m_ctx.Place(picture, m_homeX + field.x, m_homeY + field.y, Quarters(field), anchor, 0,
-                field.reverse || m_reverseAll ? Ink::Xor : Ink::Black);
-}
-
-void ZplInterpreter::Barcode(const std::string& name, std::string_view params, std::size_t position) {
-    const auto p = SplitParams(params);
-    auto num = [&](std::size_t i, long long fallback) {
-        return i < p.size() ? Number(p[i], fallback) : fallback;
-    };
-    auto flag = [&](std::size_t i, bool fallback) {
-        return i < p.size() && !p[i].empty() ? (p[i].front() == 'Y' || p[i].front() == 'y') : fallback;
-    };
-    BarcodeSpec spec;
-    spec.moduleWidth = m_moduleWidth;
-    spec.height = m_barHeight;
-    bool text = true;
-    bool above = false;
-    const std::string code = name.substr(1);
-    if (code == "BC" || code == "BE" || code == "BU" || code == "B8" || code == "B9" || code == "B2" ||
-        code == "BA" || code == "BK") {
-        spec.symbology = code == "BC"   ? Symbology::Code128
-                         : code == "BE" ? Symbology::Ean13
-                         : code == "BU" ? Symbology::UpcA
-                         : code == "B8" ? Symbology::Ean8
-                         : code == "B9" ? Symbology::UpcE
-                         : code == "B2" ? Symbology::Interleaved2of5
-                         : code == "BA" ? Symbology::Code93
-                                        : Symbology::Codabar;
-        const std::size_t first = code == "BK" ? 2 : 1; // Codabar has its check-digit flag first
-        spec.height = static_cast<int>(num(first, m_barHeight));
-        text = flag(first + 1, true);
-        above = flag(first + 2, false);
-    } else if (code == "B3") {
-        spec.symbology = Symbology::Code39;
-        spec.height = static_cast<int>(num(2, m_barHeight));
-        text = flag(3, true);
-        above = flag(4, false);
-    } else if (code == "B7") {
-        spec.symbology = Symbology::Pdf417;
-        spec.height = static_cast<int>(std::clamp(num(1, m_moduleWidth * 3), 1LL, 255LL));
-        spec.option1 = p.size() > 2 && !p[2].empty() ? static_cast<int>(std::clamp(num(2, 0), 0LL, 8LL)) : -1;
-        spec.option2 =
-            p.size() > 3 && !p[3].empty() ? static_cast<int>(std::clamp(num(3, 1), 1LL, 30LL)) : -1;
-        text = false;
-    } else if (code == "BQ") {
-        spec.symbology = Symbology::QrCode;
-        spec.moduleWidth = static_cast<int>(std::clamp(num(2, Scaled(2, m_ctx.Dpi())), 1LL, 100LL));
-        text = false;
-    } else if (code == "BX") {
-        spec.symbology = Symbology::DataMatrix;
-        spec.moduleWidth = static_cast<int>(std::clamp(num(1, Scaled(4, m_ctx.Dpi())), 1LL, 100LL));
-        text = false;
-    } else if (code == "BD") {
-        spec.symbology = Symbology::MaxiCode;
-        const int mode = static_cast<int>(num(0, 2));
-        if (mode == 2 || mode == 3) {
-            m_ctx.Warn(position, "MaxiCode mode " + std::to_string(mode) + " drawn as mode 4");
-        }
-        spec.option1 = mode >= 4 && mode <= 6 ? mode : 4;
-        spec.moduleWidth = Scaled(4, m_ctx.Dpi());
-        text = false;
-    } else if (code == "BO") {
-        spec.symbology = Symbology::Aztec;
-        spec.moduleWidth = static_cast<int>(std::clamp(num(1, Scaled(4, m_ctx.Dpi())), 1LL, 100LL));
-        text = false;
-    } else {
-        m_ctx.Warn(position, name + " barcode not understood");
-        return;
-    }
-    const int turn = p.empty() || p[0].empty()
-                         ? -1
-                         : std::string("NRIB").find(static_cast<char>(std::toupper(p[0].front())));
-    if (code != "BD" && turn >= 0 && turn < 4) {
-        m_field.quarters = turn;
-    }
-    spec.height = std::clamp(spec.height, 1, kMaxLabelSide);
-    m_field.barcode = spec;
-    m_field.barcodeText = text;
-    m_field.barcodeTextAbove = above;
 }
 
 void ZplInterpreter::Shape(const std::string& name, std::string_view params, std::size_t position) {
@@ -357,6 +332,7 @@ void ZplInterpreter::Shape(const std::string& name, std::string_view params, std
     }
     const Anchor anchor = m_field.anchor == Anchor::TopLeft ? Anchor::TopLeft : Anchor::BottomLeft;
     m_ctx.Place(shape, X(), Y(), 0, anchor, 0, ink);
+    m_field.drew = true;
 }
 
 void ZplInterpreter::Recall(std::string_view params, std::size_t position, bool image) {
@@ -383,6 +359,7 @@ void ZplInterpreter::Recall(std::string_view params, std::size_t position, bool 
                       static_cast<long long>(picture->height) * my <= kMaxLabelSide;
     const Anchor anchor = m_field.anchor == Anchor::TopLeft ? Anchor::TopLeft : Anchor::BottomLeft;
     m_ctx.Place(fits ? Magnify(*picture, mx, my) : *picture, X(), Y(), 0, anchor, 0, FieldInk());
+    m_field.drew = true;
 }
 
 std::size_t ZplInterpreter::GraphicField(std::string_view input, std::size_t paramsStart,
@@ -445,6 +422,7 @@ std::size_t ZplInterpreter::GraphicField(std::string_view input, std::size_t par
     if (image) {
         const Anchor anchor = m_field.anchor == Anchor::TopLeft ? Anchor::TopLeft : Anchor::BottomLeft;
         m_ctx.Place(*image, X(), Y(), 0, anchor, 0, FieldInk());
+        m_field.drew = true;
     }
     return end;
 }

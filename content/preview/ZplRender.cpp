@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace preview::detail {
 
 namespace {
 
 // Commands that set up the printer or the print run and leave the picture as it is.
-constexpr std::array<std::string_view, 40> kNoPicture = {
-    "^MD", "^PR", "^MN", "^MT", "^MM", "^PO", "^LT", "^JU", "^MF", "~SD", "~TA", "^PM", "^SC", "^ST",
-    "~JD", "~JE", "^MU", "^JZ", "^PF", "^PP", "~PP", "~PS", "~JA", "^SN", "^SF", "~HS", "~HI", "~HM",
-    "^HH", "~HQ", "^HW", "~WC", "^WD", "^PA", "^LS", "~JR", "^JM", "^XB", "^ID", "^SZ"};
+constexpr std::array<std::string_view, 58> kNoPicture = {
+    "^MD", "^PR", "^MN", "^MT", "^MM", "^LT", "^JU", "^MF", "~SD", "~TA", "^PM", "^SC", "^ST", "~JD", "~JE",
+    "^MU", "^JZ", "^PF", "^PP", "~PP", "~PS", "~JA", "^SF", "~HS", "~HI", "~HM", "^HH", "~HQ", "^HW", "~WC",
+    "^WD", "^PA", "^LS", "~JR", "^JM", "^XB", "^ID", "^SZ", "^MC", "^CV", "^DN", "~DN", "^CC", "~CC", "^CT",
+    "~CT", "^CD", "~CD", "^MW", "^JJ", "^KN", "^KP", "~RO", "^JT", "~JS", "^SS", "^MP", "^FL"};
 
 std::string Trimmed(std::string_view text) {
     std::string out;
@@ -66,8 +69,10 @@ std::size_t ZplInterpreter::Execute(std::string_view input, std::size_t pos, int
         return DownloadGraphic(input, paramsStart, where, name == "~DY");
     }
     const bool data = name == "^FD" || name == "^FV" || name == "^FX";
+    // A font download's hexadecimal may run over many lines.
+    const bool download = name == "~DU";
     std::size_t end = NextCommand(input, paramsStart, data);
-    if (!data) {
+    if (!data && !download) {
         // Parameters never run past a line end, so TAGO lines after a format are not swallowed.
         end = std::min(end, std::min(input.find_first_of("\r\n", paramsStart), input.size()));
     }
@@ -98,6 +103,7 @@ void ZplInterpreter::Start() {
     m_copies = 1;
     m_reverseAll = false;
     m_field = Field{};
+    m_nextX = m_nextY = 0;
     m_recall.clear();
     m_fieldValues.clear();
     m_ctx.Discard();
@@ -124,6 +130,9 @@ void ZplInterpreter::End(std::size_t position) {
         EndField(position);
     }
     if (m_draws && m_copies > 0) {
+        if (m_inverted && m_ctx.Drawn()) {
+            m_ctx.Canvas() = RotateQuarter(m_ctx.Canvas(), 2);
+        }
         m_ctx.EmitLabel(m_copies, "zpl");
     } else {
         m_ctx.Discard();
@@ -211,23 +220,45 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
     } else if (name == "^LR") {
         m_reverseAll = !params.empty() && (params.front() == 'Y' || params.front() == 'y');
     } else if (name == "^PQ") {
-        m_copies = static_cast<int>(std::clamp(num(0, 1), 0LL, 100000LL));
+        // A quantity of 0 still prints the one label.
+        m_copies = static_cast<int>(std::clamp(num(0, 1), 1LL, 100000LL));
+    } else if (name == "^PO") {
+        m_inverted = !params.empty() && (params.front() == 'I' || params.front() == 'i');
     } else if (name == "^CI") {
         m_utf8 = num(0, 0) == 28;
     } else if (name == "^FW") {
         m_defaultQuarters = Orientation(params, 0);
     } else if (name == "^CF") {
-        m_defaultFont.name = params.empty() ? m_defaultFont.name : params.front();
+        m_defaultFontSet = true;
+        m_defaultFont.name = params.empty() || p[0].empty() ? m_defaultFont.name : params.front();
+        m_defaultFont.face = 0;
+        ResolveAlias(m_defaultFont);
+        const bool height = p.size() > 1 && !p[1].empty();
+        const bool width = p.size() > 2 && !p[2].empty();
         m_defaultFont.height = static_cast<int>(num(1, m_defaultFont.height));
-        m_defaultFont.width = static_cast<int>(num(2, m_defaultFont.width));
+        // A height alone makes the width follow it, as "^A" does.
+        m_defaultFont.width = width ? static_cast<int>(num(2, 0)) : height ? 0 : m_defaultFont.width;
     } else if (name == "^BY") {
         m_moduleWidth = static_cast<int>(std::clamp(num(0, m_moduleWidth), 1LL, 10LL));
-        m_ratio = p.size() > 1 && !p[1].empty() ? std::clamp(double(Number(p[1], 3)), 2.0, 3.0) : m_ratio;
+        // The wide-to-narrow ratio comes in tenths (2.0 .. 3.0).
+        if (p.size() > 1 && !p[1].empty()) {
+            const std::string ratio(p[1]);
+            char* end = nullptr;
+            const double value = std::strtod(ratio.c_str(), &end);
+            if (end != ratio.c_str() && std::isfinite(value)) {
+                m_ratio = std::clamp(value, 2.0, 3.0);
+            }
+        }
         m_barHeight = static_cast<int>(std::clamp(num(2, m_barHeight), 1LL, 32000LL));
     } else if (name == "^FO" || name == "^FT") {
-        EndField(position); // a new origin without ^FS ends the field before
-        m_field.x = static_cast<int>(num(0, 0));
-        m_field.y = static_cast<int>(num(1, 0));
+        // A new origin after a field's data (no ^FS) ends that field; before it, the font, block, reverse
+        // and hex settings already given belong to this field.
+        if (m_field.hasData || m_field.drew) {
+            EndField(position);
+        }
+        const bool follow = name == "^FT";
+        m_field.x = static_cast<int>(p.empty() || p[0].empty() ? (follow ? m_nextX : 0) : num(0, 0));
+        m_field.y = static_cast<int>(p.size() < 2 || p[1].empty() ? (follow ? m_nextY : 0) : num(1, 0));
         m_field.set = true;
         m_field.anchor = name == "^FO" ? Anchor::TopLeft : Anchor::Baseline;
     } else if (name == "^FS") {
@@ -250,6 +281,21 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
     } else if (name == "^FD" || name == "^FV") {
         m_field.data = std::string(params.substr(0, 64 * 1024));
         m_field.hasData = true;
+    } else if (name == "^SN") {
+        // Serial numbers: the first label carries the starting value.
+        m_field.data = p.empty() || p[0].empty() ? "1" : std::string(p[0].substr(0, 1024));
+        m_field.hasData = true;
+    } else if (name == "^GS") {
+        Font font;
+        font.name = '0';
+        const int turn = Orientation(params, -1);
+        if (turn >= 0) {
+            m_field.quarters = turn;
+        }
+        font.height = static_cast<int>(num(1, 0));
+        font.width = static_cast<int>(num(2, 0));
+        m_field.font = font;
+        m_field.graphicSymbol = true;
     } else if (name == "^FX") {
         // a comment
     } else if (first == 'A') {
@@ -263,7 +309,16 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
         font.width = static_cast<int>(num(2, 0));
         if (font.name == '@') {
             font.stored = p.size() > 3 ? UpperCase(p[3]) : "";
-            m_ctx.Warn(position, "stored font " + font.stored + " drawn with the stand-in scalable face");
+            if (font.stored.size() > 2 && font.stored[1] != ':') {
+                font.stored = "R:" + font.stored;
+            }
+            font.face = LoadFace(font.stored);
+            if (font.face == 0) {
+                m_ctx.Warn(position, "stored font " + font.stored + " drawn with the stand-in scalable face");
+            }
+        } else if (m_fontAliases.count(
+                       static_cast<char>(std::toupper(static_cast<unsigned char>(font.name))))) {
+            ResolveAlias(font);
         } else if (!std::isalnum(static_cast<unsigned char>(font.name))) {
             m_ctx.Warn(position, std::string("font ") + font.name + " not known: font 0 used");
             font.name = '0';
@@ -278,7 +333,19 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
     } else if (name == "^XF") {
         m_recall = UpperCase(params);
         m_draws = true;
-    } else if (name == "~DU" || name == "~DB" || name == "~DT" || name == "~DS") {
+    } else if (name == "^CW") {
+        // A font letter for a stored font: "^CWZ,E:FACE.TTF".
+        if (p.size() > 1 && !p[0].empty() && !p[1].empty() && m_fontAliases.size() < 64) {
+            const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0].front())));
+            m_fontAliases[letter] = UpperCase(p[1]);
+            if (LoadFace(m_fontAliases[letter]) == 0) {
+                m_ctx.Warn(position, "font " + m_fontAliases[letter] +
+                                         " is not a stored TrueType font: the stand-in faces are used");
+            }
+        }
+    } else if (name == "~DU") {
+        DownloadFont(params, position);
+    } else if (name == "~DB" || name == "~DT" || name == "~DS") {
         m_ctx.Warn(position, name + " font download not drawn; text uses the stand-in faces");
     } else if (std::find(kNoPicture.begin(), kNoPicture.end(), name) == kNoPicture.end()) {
         m_ctx.Warn(position, name + " not understood");

@@ -26,6 +26,7 @@ private:
         int height = 0; // 0: the font's own
         int width = 0;
         std::string stored; // "^A@" face path
+        int face = 0;       // a downloaded TrueType face (FontKit::AddFace), 0 for the stand-ins
     };
     struct Field {
         int x = 0;
@@ -48,6 +49,8 @@ private:
         int fieldNumber = -1;
         std::string data;
         bool hasData = false;
+        bool drew = false;          // a shape or graphic of this field is on the label already
+        bool graphicSymbol = false; // "^GS": the data letters stand for registered, copyright, ...
     };
 
     std::size_t RunFormatText(std::string_view text, std::size_t position, int depth);
@@ -59,6 +62,7 @@ private:
     void Barcode(const std::string& name, std::string_view params, std::size_t position);
     void Shape(const std::string& name, std::string_view params, std::size_t position);
     void Recall(std::string_view params, std::size_t position, bool image);
+    void DownloadFont(std::string_view params, std::size_t position);
     void EndField(std::size_t position);
     void DrawText(const Field& field, std::size_t position);
     void DrawBarcode(const Field& field, std::size_t position);
@@ -69,6 +73,10 @@ private:
     int Y() const { return m_homeY + m_field.y; }
     Ink FieldInk() const { return m_field.reverse || m_reverseAll ? Ink::Xor : Ink::Black; }
     TextStyle StyleFor(const Font& font) const;
+    // The downloaded TrueType face stored at `path` (in this input or the printer's memory), 0 when none.
+    int LoadFace(const std::string& path);
+    // A font letter that "^CW" gave a stored face gets that face.
+    void ResolveAlias(Font& font);
 
     RenderContext& m_ctx;
     bool m_inFormat = false;
@@ -79,7 +87,12 @@ private:
     bool m_reverseAll = false;
     bool m_utf8 = false;
     int m_defaultQuarters = 0;
+    bool m_inverted = false; // "^POI": the whole label is printed upside down
+    // Where the next "^FT" without coordinates goes: after the last text field, on its baseline.
+    int m_nextX = 0;
+    int m_nextY = 0;
     Font m_defaultFont;
+    bool m_defaultFontSet = false; // "^CF" given: interpretation lines use it too
     int m_moduleWidth = 2;
     double m_ratio = 3.0;
     int m_barHeight = 10;
@@ -91,6 +104,7 @@ private:
     std::string m_recall;
     std::size_t m_recallPosition = 0;
     std::map<int, std::string> m_fieldValues;
+    std::map<char, std::string> m_fontAliases; // "^CW": font letter -> stored font path
     int m_depth = 0;
 };
 

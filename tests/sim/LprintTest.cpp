@@ -2,6 +2,7 @@
 // spool, socket and port, never the system's) sends its jobs and status requests to the emulator.
 
 #include "LocalProcess.h"
+#include "SimClient.h"
 
 #include <filesystem>
 #include <fstream>
@@ -262,6 +263,36 @@ TEST_F(LprintTest, StatusRequestsAreAnsweredAndShowThePaperOut) {
         EXPECT_EQ(line.find(" unanswered"), std::string::npos) << line;
     }
     EXPECT_TRUE(asked) << "lprint sent no status request";
+}
+
+TEST_F(LprintTest, WithThePaperOutTheJobWaitsInThePrinterAndPrintsWhenPaperIsBack) {
+    const fs::path control = lprint->Folder() / "control.sock";
+    Emulator emulator(lprint->Folder(), {"--set", "paper-out=1", "--control", control.string()});
+    ASSERT_GT(emulator.Port(), 0);
+    AddPrinter(emulator.Port());
+
+    const auto job = lprint->Run({"submit", "-d", "sim", lprint->Share(fs::path(kFixtures) / "picture.png")});
+    ASSERT_EQ(job.status, 0) << job.out << job.err;
+    // The whole job reached the printer, which keeps it: nothing is printed or counted yet.
+    simtest::ControlClient controller(control.string());
+    ASSERT_TRUE(controller.Connected());
+    bool held = false;
+    for (int waited = 0; waited < 30000 && !held; waited += 100) {
+        held = controller.Ask("status").find(" held=1 ") != std::string::npos;
+        if (!held) {
+            ::usleep(100000);
+        }
+    }
+    ASSERT_TRUE(held) << controller.Ask("status") << ReadText(lprint->Log());
+    EXPECT_TRUE(emulator.Labels().empty());
+    const auto status = lprint->Run({"status", "-d", "sim"});
+    ASSERT_EQ(status.status, 0) << status.out << status.err;
+    EXPECT_NE(status.out.find("media-empty"), std::string::npos) << status.out;
+
+    EXPECT_EQ(controller.Ask("set paper-out=0"), "ok");
+    ASSERT_TRUE(emulator.WaitForLabels(1)) << ReadText(lprint->Log());
+    EXPECT_EQ(emulator.Labels().front().rfind("zpl x1 ", 0), 0u) << emulator.Labels().front();
+    EXPECT_NE(controller.Ask("status").find("ok ready=1 paper-out=0 "), std::string::npos);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace simtest {
@@ -129,6 +131,46 @@ bool SimClient::WaitClosed(int timeoutMs, bool* reset) {
             return false;
         }
     }
+}
+
+ControlClient::ControlClient(const std::string& path) {
+    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+ControlClient::~ControlClient() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+std::string ControlClient::Ask(const std::string& line, int timeoutMs) {
+    const std::string request = line + "\n";
+    if (m_fd < 0 ||
+        ::send(m_fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+        return {};
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string answer;
+    while (answer.find('\n') == std::string::npos) {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, MsLeft(deadline)) <= 0) {
+            break;
+        }
+        char buffer[512];
+        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    return answer.substr(0, answer.find('\n'));
 }
 
 } // namespace simtest

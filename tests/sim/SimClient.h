@@ -30,4 +30,20 @@ private:
     int m_fd = -1;
 };
 
+// A line client of the emulator's control socket ("--control PATH").
+class ControlClient {
+public:
+    explicit ControlClient(const std::string& path);
+    ~ControlClient();
+    ControlClient(const ControlClient&) = delete;
+    ControlClient& operator=(const ControlClient&) = delete;
+
+    bool Connected() const { return m_fd >= 0; }
+    // Sends one request line and returns the answer line without its end ("" when none came).
+    std::string Ask(const std::string& line, int timeoutMs = 10000);
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace simtest

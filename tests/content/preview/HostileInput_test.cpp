@@ -79,4 +79,42 @@ TEST(HostileInput, CutShortInputStillShowsWhatWasDrawn) {
     EXPECT_TRUE(preview::RenderLabels("^").warnings.size() == 1);
 }
 
+TEST(HostileInput, BrokenBarcodeFontAndPrefixCommandsNeverStopTheRender) {
+    const std::string inputs[] = {
+        "^XA^FO10,10^BCN,50,N,N,N,N^FD>^FS^XZ",
+        "^XA^FO10,10^BCN,50,N,N,N,N^FD>;>^FS^XZ",
+        "^XA^FO10,10^BCN,50,N,N,N,N^FD>4^FS^XZ",
+        "^XA^FO10,10^BCN,50,N,N,N,U^FD^FS^XZ",
+        "^XA^FO10,10^BCN,50,N,N,N,D^FD(((()^FS^XZ",
+        "^XA^FO10,10^BCN,50,N,N,N,D^FD(01^FS^XZ",
+        "^XA^FO10,10^BY10^BCN,50,N,N,N,N^FD" + std::string(3000, 'W') + "^FS^XZ",
+        "^XA^FO10,10^BY10,9.9e300^B2N,50^FD123456^FS^XZ",
+        "^XA^FO10,10^BY2,nan^B3N,N,50^FDAB^FS^XZ",
+        "^XA^FO10,10^BXN,5,200,,,,_^FD_^FS^XZ",
+        "^XA^FO10,10^BXN,5,200,,,,_^FD_1^FS^XZ",
+        "^XA^FO10,10^BXN,5,200,,,,_^FD_d9^FS^XZ",
+        "^XA^FO10,10^BXN,5,200,999,999^FDX^FS^XZ",
+        "^XA^FO10,10^BD2^FD^FS^XZ",
+        "^XA^FO10,10^BD3^FD123456^FS^XZ",
+        "^XA^FO10,10^B0N,5,N,999^FDX^FS^XZ",
+        "^XA^FO10,10^BKN,N,50,Y,N,,^FDX^FS^XZ",
+        "^XA^CC^XZ",
+        "^XA^CC^^CT~^CD,^FO1,1^GB5,5,5^FS^XZ",
+        "^CC\r^XA^XZ",
+        "~DUR:X.TTF,99999999999,AB^XA^XZ",
+        "~DUR:X.TTF,4,0001000000^XA^CWZ,R:X.TTF^FO1,1^AZN,20,20^FDT^FS^XZ",
+        "^XA^CW^CWZ^CWZ,^FO1,1^AZ^FDT^FS^XZ",
+        "^XA^FT,^FDT^FS^FT^FDT^FS^XZ",
+        "^XA^SN^FS^SN,,^FS^XZ",
+        "^XA^POI^FO0,0^GB5,5,5^FS^XZ^XA^PON^XZ",
+        "^XA^GS^FD^FS^GSN,0,0^FDABCDEFG^FS^XZ",
+    };
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input.substr(0, 80));
+        const auto result = preview::RenderLabels(input);
+        EXPECT_LE(result.labels.size(), 2u);
+        EXPECT_LE(PictureBytes(result), 64u * 1024 * 1024);
+    }
+}
+
 } // namespace

@@ -1,0 +1,16 @@
+# A pallet label: the shipping container code in the printer's UCC case mode (it adds the check digit),
+# the same number with the identifiers in parentheses, and a retail code whose check digit is wrong.
+# barcode zbar 54 194 350 362 7350012345679
+# barcode zbar 26 419 533 645 00073500123400000018
+# barcode zbar 54 694 533 885 00073500123400000018
+^XA
+^PW812^LL1218
+^FO30,30^A0N,36,36^FDFROM: BALTIC FOODS AB^FS
+^FO30,80^A0N,36,36^FDTO: DC 14 HALLSBERG^FS
+^FO30,140^GB752,3,3^FS
+^FO30,160^A0N,28,28^FDGTIN^FS
+^FO60,200^BY3^BEN,140,Y,N^FD7350012345677^FS
+^FO30,420^A0N,28,28^FDSSCC^FS
+^FO60,460^BY3^BCN,180,N,N,N,U^FD0007350012340000001^FS
+^FO60,700^BY3^BCN,180,N,N,N,D^FD(00)073500123400000018^FS
+^XZ

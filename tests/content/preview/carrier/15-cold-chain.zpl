@@ -1,0 +1,12 @@
+# A cold chain pharmacy label: GS1-128 with a trade item number, expiry date and batch, a GS1 Data
+# Matrix of the same data, and a default font given by its height only.
+# barcode zbar 34 114 577 290 01095011015300031727013110LOT42A
+# barcode zxing 34 374 185 525 01095011015300031727013110LOT42A
+^XA
+^PW812^LL1218
+^CF0,60,30
+^CF0,40
+^FO40,40^FDKEEP 2-8 C^FS
+^FO40,120^BY2^A0N,22,22^BCN,140,Y,N,N,D^FD(01)09501101530003(17)270131(10)LOT42A^FS
+^FO40,380^BXN,7,200^FD~101095011015300031727013110LOT42A^FS
+^XZ

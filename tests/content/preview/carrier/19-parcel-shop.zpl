@@ -1,0 +1,10 @@
+# A parcel shop label: a compact Aztec of a fixed size and a Code 128 with FNC1 in the middle of the
+# data.
+# barcode zxing 34 114 229 309 SHOP 4471 PARCEL 88120
+# barcode zbar 34 354 555 485 SHOP4471<GS>PARCEL88120
+^XA
+^PW812^LL1218
+^FO40,40^A0N,40,40^FDPARCEL SHOP DROP-OFF^FS
+^FO40,120^B0N,8,N,103^FDSHOP 4471 PARCEL 88120^FS
+^FO40,360^BY2^BCN,120,N,N,N,N^FD>:SHOP4471>8PARCEL88120^FS
+^XZ
