@@ -2,9 +2,11 @@
 
 #include "app/TrafficWatch.h"
 #include "app/ui/ToolRegistry.h"
+#include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 #include "content/ui/LabelPreviewPane.h"
 #include "tago/ConvertUnit.h"
+#include "tago/TagoLines.h"
 #include "tago/TagoTestPrint.h"
 
 #include <QComboBox>

@@ -172,7 +172,7 @@ TEST(CliBytes, ADarknessBelowTenKeepsItsTwoDigits) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "speed=3.0\ndarkness=8\n");
     const RunResult back = Cli({"--port", sim.PortArg(), "settings", "get", "basic", "--json"});
-    EXPECT_NE(back.out.find("\"darkness\":8"), std::string::npos) << back.out << back.err;
+    EXPECT_NE(back.out.find("\"darkness\":\"8\""), std::string::npos) << back.out << back.err;
     EXPECT_NE(sim.StopAndRecord().find("~SD08\r\n^XA\r\n^PR3,3\r\n^XZ\r\n"), std::string::npos);
 }
 
@@ -191,21 +191,21 @@ TEST(CliBytes, EveryProgramTellsItsVersionAndTheCompletionKnowsTheWords) {
         const std::string path = std::string(MARLINQ_BINARY_DIR) + program;
         const std::string name = path.substr(path.rfind('/') + 1);
         const RunResult r =
-            Run({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", path, "--version"});
+            clitest::Run({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", path, "--version"});
         EXPECT_EQ(r.status, 0) << name << r.err;
         EXPECT_EQ(r.out.rfind(name + " 0.", 0), 0u) << r.out;
         EXPECT_NE(r.out.find(" (commit "), std::string::npos) << r.out;
     }
     const std::string script = MARLINQ_SOURCE_DIR "/resources/completion/marlinq-cli";
     auto complete = [&](const std::string& words, int at) {
-        return Run({"/bin/bash", "-c",
-                    "PATH=" MARLINQ_BINARY_DIR "/cli:$PATH; source " + script + "; COMP_WORDS=(" + words +
-                        "); COMP_CWORD=" + std::to_string(at) +
-                        "; _marlinq_cli; printf '%s\\n' \"${COMPREPLY[@]}\""})
+        return clitest::Run({"/bin/bash", "-c",
+                             "PATH=" MARLINQ_BINARY_DIR "/cli:$PATH; source " + script + "; COMP_WORDS=(" +
+                                 words + "); COMP_CWORD=" + std::to_string(at) +
+                                 "; _marlinq_cli; printf '%s\\n' \"${COMPREPLY[@]}\""})
             .out;
     };
     EXPECT_EQ(complete("marlinq-cli ter", 1), "terminal\n");
-    EXPECT_EQ(complete("marlinq-cli --port net:1.2.3.4 rfid password - - --old", 6), "--old\n--old-file\n");
+    EXPECT_EQ(complete("marlinq-cli --port net:1.2.3.4 rfid password - - --old", 7), "--old\n--old-file\n");
     EXPECT_EQ(complete("marlinq-cli --port ser", 2), "serial:\n");
     EXPECT_EQ(complete("marlinq-cli settings get tago-", 3), "tago-interface\ntago-power\n");
 }

@@ -41,7 +41,8 @@ TEST(CliHostileInput, IdentificationReplyIsShownEscaped) {
 // Tag data is whatever the printer answered: a reply that is not tag data fails, and nothing of it
 // reaches the terminal raw, in either form.
 TEST(CliHostileInput, TagDataFromTheReplyIsNeverShownRaw) {
-    SimProcess sim({"--family", "101", "--rfid", "on", "--fault", "garbage", "--fault", "only:>RFR"});
+    SimProcess sim({"--family", "1", "--model", "KR-P420R", "--rfid", "on", "--fault", "garbage", "--fault",
+                    "only:>RFR"});
     ASSERT_TRUE(sim.Started()) << sim.StartError();
     for (const char* form : {"text", "--json"}) {
         SCOPED_TRACE(form);

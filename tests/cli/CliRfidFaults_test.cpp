@@ -72,8 +72,9 @@ TEST(CliRfidFaults, TheStoredDefaultPasswordIsTheOldPair) {
     std::string conf = "[General]\nDefaultTagPassword=1\n\n[CurrentSettings]\nInterfaceKind=3\n"
                        "DefaultTagPassword=287454020\n";
     const std::string config = dir.Path() + "/config";
-    Run({"/bin/mkdir", "-p", config + "/KORVANE"});
-    Run({"/bin/sh", "-c", "printf '%s' \"$1\" > \"$2\"", "sh", conf, config + "/KORVANE/marlinq.conf"});
+    clitest::Run({"/bin/mkdir", "-p", config + "/KORVANE"});
+    clitest::Run(
+        {"/bin/sh", "-c", "printf '%s' \"$1\" > \"$2\"", "sh", conf, config + "/KORVANE/marlinq.conf"});
     SimProcess sim(kRfidPrinter);
     ASSERT_TRUE(sim.Started()) << sim.StartError();
     const RunResult r =

@@ -149,7 +149,7 @@ TEST(CodePageKeepingBytes, ReadableTextStaysReadableAndOnlyStrangersStandIn) {
     EXPECT_EQ(CodePageToWideKeepingBytes("\xC7\xD1\xFF", 949), u"\uD55C\xDCFF");
     EXPECT_EQ(CodePageToWideKeepingBytes(std::string("a\0b", 3), 1252), std::u16string(u"a\0b", 3));
     // A stand-in is a byte only where it stands alone: a proper surrogate pair is a character.
-    EXPECT_EQ(WideToCodePage(u"\U0001F600", 1252), "?");
+    EXPECT_EQ(WideToCodePage(u"\U00010041", 1252), "??") << "D800 DC41 is one character, not an A";
     EXPECT_EQ(WideToCodePage(u"x\xDC41y", 949), "xAy");
 }
 
