@@ -4,11 +4,14 @@
 #include "app/Prompts.h"
 #include "app/TrafficWatch.h"
 #include "foundation/CommandBuffer.h"
+#include "foundation/TraceSecret.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace marlinq {
 
@@ -69,9 +72,38 @@ std::u16string DecodeLoadedText(std::span<const std::uint8_t> file) {
         return Utf16Units(file.subspan(std::min<std::size_t>(2, file.size())), false);
     case 0xFE:
         return Utf16Units(file.subspan(std::min<std::size_t>(2, file.size())), true);
-    default:
-        return platform::CodePageToWide(UpToZero(file), platform::SystemCodePage());
+    default: {
+        const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+        return platform::CodePageToWideKeepingBytes(bytes, platform::SystemCodePage());
     }
+    }
+}
+
+bool HoldsPasswordLine(std::string_view bytes) {
+    static constexpr std::string_view kPassword = ">RFZ";
+    for (std::size_t i = 0; i + kPassword.size() <= bytes.size(); ++i) {
+        std::size_t k = 0;
+        while (k < kPassword.size() && std::toupper(static_cast<unsigned char>(bytes[i + k])) ==
+                                           static_cast<unsigned char>(kPassword[k]))
+            ++k;
+        if (k == kPassword.size())
+            return true;
+    }
+    return false;
+}
+
+bool HasByteOrderMark(std::span<const std::uint8_t> file) {
+    return !file.empty() && (file[0] == 0xEF || file[0] == 0xFF || file[0] == 0xFE);
+}
+
+LoadedText LoadedFromFile(std::span<const std::uint8_t> file) {
+    LoadedText loaded;
+    loaded.text = DecodeLoadedText(file);
+    if (HasByteOrderMark(file))
+        loaded.bytes = platform::WideToCodePage(loaded.text, platform::SystemCodePage());
+    else
+        loaded.bytes.assign(reinterpret_cast<const char*>(file.data()), file.size());
+    return loaded;
 }
 
 std::vector<std::uint8_t> EncodeSavedText(std::u16string_view text) {
@@ -90,6 +122,11 @@ bool CommunicationTool::Send(std::u16string_view text) {
     kvx::commandBuffer.Wipe();
     kvx::AppendCommand(kvx::XStringW(text));
     const int expected = static_cast<int>(kvx::commandBuffer.Count());
+    const std::string_view queued(reinterpret_cast<const char*>(kvx::commandBuffer.Data()),
+                                  kvx::commandBuffer.Count());
+    std::optional<kvx::ScopedSecretBytes> hidden;
+    if (HoldsPasswordLine(queued))
+        hidden.emplace(); // the byte trace keeps only stars for a password line
     const int written = SendCommandBuffer();
     kvx::commandBuffer.Wipe();
     return watch.Ok() && written == expected;
@@ -100,6 +137,9 @@ bool CommunicationTool::SendRaw(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return CheckConnection();
     const int n = static_cast<int>(bytes.size());
+    std::optional<kvx::ScopedSecretBytes> hidden;
+    if (HoldsPasswordLine({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+        hidden.emplace(); // the byte trace keeps only stars for a password line
     return SendBytes(bytes.data(), n) == n && watch.Ok();
 }
 
@@ -116,20 +156,42 @@ int CommunicationTool::Read() {
 }
 
 bool CommunicationTool::LoadFile(std::u16string& text) {
-    text.clear();
+    LoadedText loaded;
+    const bool ok = LoadFile(loaded);
+    text = std::move(loaded.text);
+    return ok;
+}
+
+bool CommunicationTool::LoadFile(const std::string& path, std::u16string& text) {
+    LoadedText loaded;
+    const bool ok = LoadFile(path, loaded);
+    text = std::move(loaded.text);
+    return ok;
+}
+
+bool CommunicationTool::LoadFile(LoadedText& loaded) {
+    loaded = {};
     const std::string path = CurrentPrompts().ChooseOpenFile(kOpenFilter);
     if (path.empty()) {
         CurrentPrompts().ShowMessage(215, Icon::Warning);
         return false;
     }
-    return LoadFile(path, text);
+    return LoadFile(path, loaded);
 }
 
-bool CommunicationTool::LoadFile(const std::string& path, std::u16string& text) {
-    text.clear();
+bool CommunicationTool::LoadFile(const std::string& path, LoadedText& loaded) {
+    loaded = {};
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
+        return false;
+    loaded = LoadedFromFile(bytes);
+    return true;
+}
+
+bool CommunicationTool::ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    std::vector<std::uint8_t> bytes;
     if (size >= 0 && size <= kLargestFile) {
         file.seekg(0);
         bytes.resize(static_cast<std::size_t>(size));
@@ -137,10 +199,10 @@ bool CommunicationTool::LoadFile(const std::string& path, std::u16string& text) 
             bytes.clear(), file.setstate(std::ios::failbit);
     }
     if (!file || size < 0 || size > kLargestFile) {
+        bytes.clear();
         CurrentPrompts().ShowMessage(107, Icon::Warning);
         return false;
     }
-    text = DecodeLoadedText(bytes);
     return true;
 }
 

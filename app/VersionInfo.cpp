@@ -16,4 +16,15 @@ VersionInfo ProgramVersionInfo() {
     return info;
 }
 
+std::string VersionLine(const std::string& program) {
+    const VersionInfo info = ProgramVersionInfo();
+#ifdef MARLINQ_BUILD_COMMIT
+    const std::string commit = MARLINQ_BUILD_COMMIT;
+#else
+    const std::string commit;
+#endif
+    return program + " " + std::to_string(info.major) + "." + std::to_string(info.minor) + "." +
+           std::to_string(info.build) + " (commit " + (commit.empty() ? "unknown" : commit) + ")";
+}
+
 } // namespace marlinq::shell

@@ -14,6 +14,10 @@ struct VersionInfo {
 
 VersionInfo ProgramVersionInfo();
 
+// "marlinq-cli 0.1.0 (commit 1a2b3c4d5e6f)": what --version prints for each of the three programs.
+// The commit is the source tree's at configure time ("unknown" outside a git checkout).
+std::string VersionLine(const std::string& program);
+
 // Title without version information.
 inline constexpr const char* kFallbackTitle = "Marlinq-II";
 // The maker's vendor name, the only vendor the catalogue accepts when version information is present.

@@ -22,6 +22,7 @@ const char* const kGlobalHelp =
     "                     printer (--json: an array), exit status the worst of them.\n"
     "  --trace-level N    write port trace logs at level N (0 off, 1, 2 bulk)\n"
     "  --help             this text, or a command's own with COMMAND --help\n"
+    "  --version          the program's name, version and the commit it was built from\n"
     "Exit status: 0 success, 1 the printer or the command failed, 2 usage error,\n"
     "3 the connection could not be made.\n";
 
@@ -271,15 +272,17 @@ const std::vector<CommandSpec>& Commands() {
          false},
         // The communication tool and the two-byte code charts.
         {"terminal",
-         "terminal [--hex] [--send FILE] [--wait MS] [--identify]",
+         "terminal [--hex] [--rows] [--send FILE] [--wait MS] [--identify]",
          "A raw terminal to the printer, as the Communication Tool window. On a terminal each line typed\n"
-         "goes out unchanged with CR LF (no escapes are read) and what the printer sends back is shown in\n"
-         "rows of 20 bytes, as characters or with --hex as hexadecimal digits. With standard input not a\n"
-         "terminal its text is sent and the reply printed. --send FILE sends a file's text (UTF-8 after\n"
-         "EF, UTF-16 after FF or FE, else the system code page). --wait MS: how long to wait for a reply\n"
+         "goes out with CR LF (no escapes are read) and what the printer sends back follows it. With\n"
+         "standard input not a terminal its bytes are sent exactly as they come and the reply printed.\n"
+         "--send FILE sends a file: UTF-8 after EF and UTF-16 after FF or FE are converted to the system\n"
+         "code page, any other file goes out byte for byte. Replies print as text with control bytes\n"
+         "escaped (\\r, \\x1b), with --hex as a hex dump with offsets, with --rows in the window's rows of\n"
+         "20 bytes (characters, or hex digits with --hex). --wait MS: how long to wait for a reply\n"
          "(default 2000). Without --identify nothing else goes on the wire.\n",
          {"--send", "--wait"},
-         {"--hex", "--identify"},
+         {"--hex", "--rows", "--identify"},
          0,
          0,
          true},
@@ -341,27 +344,31 @@ const std::vector<CommandSpec>& Commands() {
          true},
         {"rfid",
          "rfid config get|set|default [--type gen2|iso] [--retry N] [--labels N] [--power N]\n"
-         "    [--position N] [--json] |\n"
+         "    [--position N] [--write] [--json] |\n"
          "    write [--unlock] [--data HEX|--ascii TEXT] [--user] [--start N] [--count N]\n"
          "    [--lock AREA.BOX,...] |\n"
          "    read [--metal] [--user] [--ascii] [--start N] [--count N] [--print] [--json] |\n"
-         "    password ACCESS KILL [--old HEX]",
+         "    password -|ACCESS -|KILL [--old -|HEX | --old-file FILE]",
          "Works with the RFID encoder of an RFID model and the tag on the label.\n"
          "config get prints tag type, writing power, transponder position, retries and label count;\n"
          "config set reads them and writes them back with the named ones changed (the position must lie\n"
-         "in the model's range); config default writes the model's defaults.\n"
+         "in the model's range); config default shows the model's defaults and --write writes them.\n"
          "write sends, in this order, the unlock command (--unlock), data (--data two hex digits per byte,\n"
-         "or --ascii; --user for the user bank, hex only) from --start (0-16, default 4) for --count bytes\n"
-         "(2-64, default the data's length), and a lock payload (--lock), then prints one label while the\n"
-         "tag is encoded. --lock names boxes as AREA.mask or AREA.action (the left box) or\n"
-         "AREA.mask.right, AREA.action.right; AREA is kill, access, epc, tid or user.\n"
+         "or --ascii in ASCII; --user for the user bank, hex only) from --start (0-16, default 4), its\n"
+         "count the data's length (a different --count is refused, as is data past the tag's 64 bytes),\n"
+         "and a lock payload (--lock), then prints one label while the tag is encoded. --lock names boxes\n"
+         "as AREA.mask or AREA.action (the left box) or AREA.mask.right, AREA.action.right; AREA is kill,\n"
+         "access, epc, tid or user.\n"
          "read prints tag data (--start default 4, --count default 12) as hex or, with --ascii, as text;\n"
          "--print has the printer print it instead. password sets the tag's access and kill passwords\n"
-         "(eight hex digits each, dots allowed; \"-\" reads one from standard input); the old pair is\n"
-         "--old (default 00000000, the tags' factory password).\n",
+         "(eight hex digits each, dots allowed). \"-\" reads one line of standard input for each, in the\n"
+         "order ACCESS, KILL, --old; a password written on the command line shows in the process list\n"
+         "and draws a warning. The old pair is --old, the first line of --old-file FILE, or else the\n"
+         "desktop program's stored DefaultTagPassword (00000000, the tags' factory password, when none is\n"
+         "stored). Models without an RFID encoder are refused (exit 1) and get nothing.\n",
          {"--type", "--retry", "--labels", "--power", "--position", "--data", "--start", "--count", "--lock",
-          "--old"},
-         {"--json", "--unlock", "--user", "--metal", "--print", "--ascii"},
+          "--old", "--old-file"},
+         {"--json", "--unlock", "--user", "--metal", "--print", "--ascii", "--write"},
          1,
          3,
          true},
@@ -379,10 +386,11 @@ const std::vector<CommandSpec>& Commands() {
         // The command tester.
         {"tester",
          "tester send FILE [--repeat N] [--json]",
-         "Sends a command file as the TAGO Test Tool's \"Multi Send\" does: the file's text (UTF-8 after\n"
-         "EF, UTF-16 after FF or FE, else the system code page; every line break as CR LF) goes out\n"
-         "unchanged --repeat times (0-10000, default 1), with a 100 ms pause before each pass of a text\n"
-         "longer than 1500 bytes, inside the label-mode switch where the printer needs it. Prints how\n"
+         "Sends a command file as the TAGO Test Tool's \"Multi Send\" does: a file without a byte-order\n"
+         "mark goes out byte for byte; UTF-8 after EF and UTF-16 after FF or FE are converted to the\n"
+         "system code page with every line break as CR LF. It goes out --repeat times (0-10000, default\n"
+         "1), with a 100 ms pause before each pass longer than 1500 bytes, inside the label-mode switch "
+         "where the printer needs it. Prints how\n"
          "many passes were sent (--json: {\"sent\":N,\"bytes\":M}); the count shows on a terminal.\n",
          {"--repeat"},
          {"--json"},
@@ -390,11 +398,11 @@ const std::vector<CommandSpec>& Commands() {
          2,
          true},
         {"tago",
-         "tago line b1|b2|bd|t|v|p|ss|sd|so|sw|sl|sm [--FIELD VALUE ...] | tago print LINE... |\n"
+         "tago line b1|b2|bd|t|v|p|ss|sd|so|sw|sl|sm [--FIELD VALUE ...] | tago print LINE... [--lossy] |\n"
          "    tago charset under80|over80|international|all [--ics N] [--table N] [--vector]",
          "line prints the native label line a builder of the command tester makes (no printer needed).\n"
          "  Fields left out keep the builder's defaults; positions may be fractions (cut to whole dots);\n"
-         "  drop-downs take an item's text or its index. The fields of each form:\n"
+         "  drop-downs take an item's text, or the number it shows (\"2\" for \"Mode 2\"). The fields:\n"
          "  b1  --x --y --symbology Code39|Code128|...|UCC/EAN128 --narrow --wide --height\n"
          "      --rotation 0|90|180|270 --hri off|on --quiet N (adds the quiet zone) --data TEXT\n"
          "  b2  --type maxicode|pdf417|qr --x --y --mode (\"Mode 2\", \"Model 1\") --rows --columns\n"
@@ -408,12 +416,15 @@ const std::vector<CommandSpec>& Commands() {
          "  p   --first --second\n"
          "  ss --speed \"5.0 ips\" | sd --density 0-20 | so --direction top|bottom\n"
          "  sw --width | sl --length --media gap|continuous|blackmark | sm --x --y; --unit inch|mm|dots\n"
-         "print sends the lines as one test label (each with CR, then \"P1\"), with --port.\n"
+         "  A field holding a control character (CR, LF, ...) is refused.\n"
+         "print sends the lines as one test label (each with CR, then \"P1\"), with --port. A line with a\n"
+         "control character, or with a character the system code page has no form for, is refused;\n"
+         "--lossy sends the latter as \"?\" with a warning.\n"
          "charset prints the character-set test pages with --port: --ics the international set (0-15),\n"
          "--table the code table (0-24), --vector the vector font (else bitmap --font, default 3),\n"
          "--x --y the start, --h --v the multipliers or, with --vector, the character size.\n",
          cli::TagoValueOptions(),
-         {"--vector"},
+         {"--vector", "--lossy"},
          1,
          64,
          false},

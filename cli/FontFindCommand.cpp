@@ -48,6 +48,11 @@ int RunFontFind(const Arguments& args) {
             Complain("fontfind --print needs --port KIND:NAME");
             return kExitUsage;
         }
+        if (!most && !round) {
+            // The comparison label would be blank.
+            Complain("no built-in font comes near that size; nothing was printed");
+            return kExitFailed;
+        }
         Session session;
         if (const int status = session.Connect(args); status != kExitOk)
             return status;

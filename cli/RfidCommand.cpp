@@ -1,5 +1,7 @@
 #include "CommandsImpl.h"
 #include "Session.h"
+#include "StoredSettingsFile.h"
+#include "app/PrinterModel.h"
 #include "app/TextEscapes.h"
 #include "device/KVXDeviceInfo.h"
 #include "tago/RfidCommands.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -96,8 +99,13 @@ void PrintConfig(const rfid::RfidConfig& c, bool json) {
 int RunConfig(const Arguments& args, const std::string& verb, const ConfigChanges& changes) {
     rfid::RfidSetting setting;
     if (verb == "default") {
+        // As the window's button: the model's defaults are shown; only --write sends them.
         if (const auto r = setting.Default(); !r.Ok())
             return Finish(r);
+        if (!args.Has("--write")) {
+            PrintConfig(setting.config, args.Has("--json"));
+            return kExitOk;
+        }
         return Finish(setting.Set());
     }
     if (verb == "set" && changes.position) {
@@ -196,9 +204,13 @@ bool PlanWrite(const Arguments& args, rfid::RfidWriteRead& tool, std::string& er
         }
         a.format = rfid::DataFormat::Ascii;
         for (const char c : p[1]) {
-            // The text travels inside apostrophes on one command line.
+            // The text travels inside apostrophes on one command line, one byte per character.
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\'') {
                 error = "--ascii takes printable characters without apostrophes";
+                return false;
+            }
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                error = "--ascii takes ASCII characters only (one byte each); give other bytes with --data";
                 return false;
             }
             cells.emplace_back(1, c);
@@ -214,12 +226,21 @@ bool PlanWrite(const Arguments& args, rfid::RfidWriteRead& tool, std::string& er
         return false;
     }
     std::optional<int> start, count;
-    if (!IntOption(args, "--start", 0, 16, start, error) || !IntOption(args, "--count", 2, 64, count, error))
+    if (!IntOption(args, "--start", 0, 16, start, error) || !IntOption(args, "--count", 1, 64, count, error))
         return false;
     a.start = start.value_or(4);
-    a.count = count.value_or(static_cast<int>(std::max<std::size_t>(cells.size(), 2)));
-    if (static_cast<int>(cells.size()) > a.count) {
-        error = "the data is longer than --count";
+    // The count the printer is told is the number of bytes that follow it.
+    const int given = static_cast<int>(cells.size());
+    if (count && tool.data && *count != given) {
+        error = "--count " + std::to_string(*count) + " does not match the data's " + std::to_string(given) +
+                " bytes";
+        return false;
+    }
+    a.count = tool.data ? given : count.value_or(2);
+    if (tool.data && a.start + a.count > rfid::kCellCount) {
+        error = "the data runs past the tag's " + std::to_string(rfid::kCellCount) + " bytes: from --start " +
+                std::to_string(a.start) + " at most " + std::to_string(rfid::kCellCount - a.start) +
+                " bytes fit";
         return false;
     }
     if (tool.data) {
@@ -272,15 +293,23 @@ void PrintRead(const rfid::RfidRead& tool, bool json) {
 
 // ---- password ----
 
-std::string PasswordArgument(const std::string& given) {
-    if (given != "-")
-        return given;
-    // Read from standard input, so the password need not stand in the process list.
+std::string FirstLine(std::istream& in) {
     std::string line;
-    std::getline(std::cin, line);
+    std::getline(in, line);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
     return line;
+}
+
+// "-" reads the next line of standard input, so the password need not stand in the process list;
+// anything else is the password itself, which `ps` shows to every user.
+std::string PasswordArgument(const std::string& given, const char* what) {
+    if (given == "-")
+        return FirstLine(std::cin);
+    Complain(std::string("warning: the ") + what +
+             " password on the command line shows in the process list; give - and write it to "
+             "standard input");
+    return given;
 }
 
 } // namespace
@@ -290,7 +319,9 @@ int RunRfid(const Arguments& args) {
     const std::string& what = p[0];
     std::string error;
     ConfigChanges changes;
-    rfid::RfidWriteRead writer(rfid::FormatTagPassword(rfid::kFactoryTagPassword));
+    // The old pair of every password command is the one the desktop program keeps.
+    const std::string storedPassword = rfid::ReadDefaultTagPassword(StoredSettingsFile());
+    rfid::RfidWriteRead writer(storedPassword);
     rfid::RfidRead reader;
     std::string access, kill, oldPassword;
     // Everything the command line can get wrong is found before the printer is touched.
@@ -303,6 +334,8 @@ int RunRfid(const Arguments& args) {
             changes.type || changes.retry || changes.labels || changes.power || changes.position;
         if (changing && p[1] != "set")
             return Usage("only config set takes values");
+        if (args.Has("--write") && p[1] != "default")
+            return Usage("only config default takes --write");
     } else if (what == "write") {
         if (!PlanWrite(args, writer, error))
             return Usage(error);
@@ -312,11 +345,24 @@ int RunRfid(const Arguments& args) {
     } else if (what == "password") {
         if (p.size() != 3)
             return Usage("rfid password wants ACCESS and KILL");
-        oldPassword = rfid::PasswordDigits(args.Value("--old", "00000000"));
+        if (args.Has("--old") && args.Has("--old-file"))
+            return Usage("give --old or --old-file, not both");
+        // Standard input is read in the order the words stand: ACCESS, KILL, then --old.
+        const std::string accessGiven = PasswordArgument(p[1], "access");
+        const std::string killGiven = PasswordArgument(p[2], "kill");
+        std::string oldGiven = storedPassword;
+        if (args.Has("--old")) {
+            oldGiven = PasswordArgument(args.Value("--old"), "old");
+        } else if (args.Has("--old-file")) {
+            std::ifstream file(args.Value("--old-file"));
+            if (!file)
+                return Usage("cannot read " + args.Value("--old-file"));
+            oldGiven = FirstLine(file);
+        }
+        oldPassword = rfid::PasswordDigits(oldGiven);
         if (oldPassword.empty())
-            return Usage("--old must be eight hex digits");
-        const auto checked =
-            rfid::CheckPasswords(PasswordArgument(p[1]), PasswordArgument(p[2]), access, kill);
+            return Usage("the old password must be eight hex digits");
+        const auto checked = rfid::CheckPasswords(accessGiven, killGiven, access, kill);
         if (!checked.Ok())
             return Finish(checked);
     } else {
@@ -326,6 +372,13 @@ int RunRfid(const Arguments& args) {
     Session session;
     if (const int status = session.Connect(args); status != kExitOk)
         return status;
+    // As the window's enable rules: a model without an encoder gets no RFID command at all.
+    if (!marlinq::currentPrinter || !marlinq::currentPrinter->hasRfid) {
+        Complain((marlinq::currentPrinter ? kvx::Narrow(marlinq::currentPrinter->modelName)
+                                          : std::string("this printer")) +
+                 " has no RFID encoder; nothing was sent");
+        return kExitFailed;
+    }
 
     if (what == "config")
         return RunConfig(args, p[1], changes);
@@ -337,6 +390,10 @@ int RunRfid(const Arguments& args) {
         const auto r = reader.Read();
         if (!r.Ok())
             return Finish(r);
+        if (const std::string problem = reader.ReplyProblem(); !problem.empty()) {
+            Complain("the printer's reply is not the tag's data: " + problem);
+            return kExitFailed;
+        }
         PrintRead(reader, args.Has("--json"));
         return kExitOk;
     }

@@ -3,10 +3,13 @@
 #include "Session.h"
 #include "TagoOptions.h"
 #include "app/TrafficWatch.h"
+#include "platform/CodePage.h"
 #include "tago/CharacterSetTest.h"
+#include "tago/TagoLines.h"
 #include "tago/TagoTestPrint.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 namespace cli {
@@ -20,6 +23,20 @@ int Usage(const std::string& message) {
     return kExitUsage;
 }
 
+// "U+20AC (€)": the character at `at`, for a message.
+std::string Character(const std::u16string& text, std::size_t at) {
+    char32_t c = text[at];
+    std::size_t units = 1;
+    if (c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size()) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+        units = 2;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string(code) + " (" +
+           platform::WideToCodePage(text.substr(at, units), platform::kCodePageUtf8) + ")";
+}
+
 int TagoPrint(const Arguments& args) {
     if (args.positional.size() < 2)
         return Usage("tago print wants at least one line");
@@ -29,6 +46,24 @@ int TagoPrint(const Arguments& args) {
     const std::vector<std::string> lines(args.positional.begin() + 1, args.positional.end());
     if (!args.Has("--port"))
         return Usage("tago print needs --port KIND:NAME");
+    const int codePage = platform::SystemCodePage();
+    for (const std::string& line : lines) {
+        if (const std::string control = tago::ControlCharacterIn(line); !control.empty())
+            return Usage("a line holds a control character (" + control +
+                         "); each line is closed by CR, so it would start a command of its own");
+        const std::u16string wide = platform::CodePageToWide(line, platform::kCodePageUtf8);
+        if (platform::WideToCodePage(wide, platform::kCodePageUtf8) != line)
+            return Usage("a line is not UTF-8 text");
+        const std::size_t bad = platform::FirstNotInCodePage(wide, codePage);
+        if (bad == std::u16string::npos)
+            continue;
+        const std::string shown = Character(wide, bad);
+        if (!args.Has("--lossy"))
+            return Usage("the character " + shown + " has no form in the printer's code page (CP" +
+                         std::to_string(codePage) + "); it would print as \"?\" (--lossy accepts that)");
+        Complain("warning: the character " + shown + " has no form in code page CP" +
+                 std::to_string(codePage) + " and prints as \"?\"");
+    }
     Session session;
     if (const int status = session.Connect(args); status != kExitOk)
         return status;
@@ -57,6 +92,8 @@ int TagoCharset(const Arguments& args) {
     std::string error;
     if (o.Stray(error))
         return Usage(error);
+    if (args.Has("--lossy"))
+        return Usage("--lossy goes with tago print only");
     tago::CharsetFields f;
     f.ChooseVector(args.Has("--vector"));
     o.Int("--ics", f.international, 0, static_cast<int>(tago::kInternationalSets.size()) - 1);

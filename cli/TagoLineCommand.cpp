@@ -181,9 +181,18 @@ int TagoLine(const Arguments& args) {
     }
     TagoOptions o(args, form->options);
     std::string error;
-    if (o.Stray(error) || args.Has("--vector")) {
-        Complain(error.empty() ? "--vector is no field of this form" : error);
+    if (o.Stray(error) || args.Has("--vector") || args.Has("--lossy")) {
+        Complain(error.empty() ? (args.Has("--vector") ? "--vector is no field of this form"
+                                                       : "--lossy goes with tago print only")
+                               : error);
         return kExitUsage;
+    }
+    if (args.Has("--data")) {
+        if (const std::string control = tago::ControlCharacterIn(args.Value("--data")); !control.empty()) {
+            Complain("--data holds a control character (" + control +
+                     "); inside a command line it would start a command of its own");
+            return kExitUsage;
+        }
     }
     std::string line;
     if (kind == "b1") {

@@ -1,5 +1,6 @@
 #include "TagoOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -82,9 +83,27 @@ void TagoOptions::Choice(const std::string& name, int& value, const std::vector<
             value = static_cast<int>(i);
             return;
         }
-    int index = 0;
-    if (ParseInt(text, 0, static_cast<int>(items.size()) - 1, index)) {
-        value = index;
+    // A number names the item that shows that number ("2" is "Mode 2", "3" is "3.0 ips"), never the
+    // item at that place in the list: "--font 10" must not quietly become font "a".
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, number);
+    int found = -1;
+    if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string& item = items[i];
+            for (std::size_t at = 0; at < item.size();) {
+                const std::size_t stop = std::min(item.find(' ', at), item.size());
+                double shown = 0;
+                const auto r = std::from_chars(item.data() + at, item.data() + stop, shown);
+                if (stop > at && r.ec == std::errc() && r.ptr == item.data() + stop && shown == number)
+                    found = found == -1 ? static_cast<int>(i) : -2;
+                at = stop + 1;
+            }
+        }
+    }
+    if (found >= 0) {
+        value = found;
         return;
     }
     std::string list;

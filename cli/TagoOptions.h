@@ -22,7 +22,7 @@ public:
     void Real(const std::string& name, double& value);
     void Real(const std::string& name, float& value);
     void Int(const std::string& name, int& value, int min = -1000000, int max = 1000000);
-    // An item of a drop-down, by its text (any letter case) or its index.
+    // An item of a drop-down, by its text (any letter case) or the one number its text shows.
     void Choice(const std::string& name, int& value, const std::vector<std::string>& items);
     void Text(const std::string& name, std::string& value);
     bool Has(const std::string& name) const { return m_args.Has(name); }

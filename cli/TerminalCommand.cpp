@@ -1,12 +1,14 @@
-// A raw terminal to the printer, as the communication window is: text goes out as it stands, what
-// comes back is shown in the window's rows of hexadecimal digits or characters.
+// A raw terminal to the printer, as the communication window is: what is sent goes out as it stands,
+// what comes back is printed for a shell (escaped text, a hex dump, or the window's rows).
 #include "CommandsImpl.h"
 #include "Session.h"
 #include "app/CommunicationTool.h"
+#include "app/TextEscapes.h"
 #include "app/TrafficWatch.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <unistd.h>
@@ -16,6 +18,8 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kLargestInput = 256u * 1024 * 1024;
+
+enum class Form { Text, Hex, Rows, HexRows };
 
 // Reads until the printer has been quiet for a moment after its first byte, or the wait is over.
 void Collect(marlinq::CommunicationTool& tool, int waitMs) {
@@ -35,68 +39,112 @@ void Collect(marlinq::CommunicationTool& tool, int waitMs) {
     }
 }
 
-// The rendering with plain line ends for a terminal, printed from where the last print stopped: each
-// byte's text depends only on its place, so the earlier part never changes.
-void ShowNew(const marlinq::CommunicationTool& tool, bool hex, std::size_t& shown) {
-    std::string text = tool.Rendering(hex);
+// The reply as text a terminal can show safely: printable ASCII as it is, every other byte escaped;
+// a line feed also ends the shown line, so replies keep their lines.
+std::string EscapedText(const std::vector<std::uint8_t>& bytes) {
     std::string out;
-    for (std::size_t i = shown; i < text.size(); ++i)
-        if (text[i] != '\r')
-            out += text[i];
-    shown = text.size();
-    std::cout << out << std::flush;
-}
-
-// Lines typed end with CR LF, as the window's send box holds them.
-std::u16string WithCrLf(const std::string& utf8) {
-    std::string text;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\n' && (i == 0 || utf8[i - 1] != '\r'))
-            text += '\r';
-        text += utf8[i];
+    for (const std::uint8_t b : bytes) {
+        char cell[8];
+        switch (b) {
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            if (b >= 0x20 && b < 0x7F) {
+                out += static_cast<char>(b);
+            } else {
+                std::snprintf(cell, sizeof cell, "\\x%02x", b);
+                out += cell;
+            }
+        }
     }
-    return platform::CodePageToWide(text, platform::kCodePageUtf8);
+    return out;
 }
 
-int Finish(const marlinq::CommunicationTool& tool, bool hex) {
-    std::size_t shown = 0;
-    ShowNew(tool, hex, shown);
-    const std::string text = tool.Rendering(hex);
-    if (!text.empty() && text.back() != '\n')
-        std::cout << "\n";
-    return kExitOk;
+// The window's rows with plain line ends.
+std::string Rows(const std::vector<std::uint8_t>& bytes, bool hex) {
+    std::string text = marlinq::RenderReceived(bytes, hex);
+    std::erase(text, '\r');
+    return text;
+}
+
+// Prints what came, ending on a line break; nothing when nothing came.
+void Show(const std::vector<std::uint8_t>& bytes, Form form) {
+    if (bytes.empty())
+        return;
+    std::string text;
+    switch (form) {
+    case Form::Text:
+        text = EscapedText(bytes);
+        break;
+    case Form::Hex:
+        text = marlinq::HexRows(bytes.data(), bytes.size());
+        break;
+    case Form::Rows:
+        text = Rows(bytes, false);
+        break;
+    case Form::HexRows:
+        text = Rows(bytes, true);
+        break;
+    }
+    if (text.back() != '\n')
+        text += '\n';
+    std::cout << text << std::flush;
+}
+
+// Lines typed end with CR LF, as the window's send box holds them; the terminal's UTF-8 becomes the
+// system code page, as the window's typed text does.
+std::u16string TypedLine(const std::string& utf8) {
+    return platform::CodePageToWide(utf8 + "\r\n", platform::kCodePageUtf8);
+}
+
+bool ReadAll(std::istream& in, std::string& input) {
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        input.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (input.size() > kLargestInput)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int RunTerminal(const Arguments& args) {
-    const bool hex = args.Has("--hex");
+    const Form form = args.Has("--rows") ? (args.Has("--hex") ? Form::HexRows : Form::Rows)
+                                         : (args.Has("--hex") ? Form::Hex : Form::Text);
     int waitMs = 2000;
     if (args.Has("--wait") && !ParseInt(args.Value("--wait"), 0, 600000, waitMs)) {
         Complain("--wait wants milliseconds from 0 to 600000");
         return kExitUsage;
     }
     const bool interactive = !args.Has("--send") && isatty(STDIN_FILENO);
-    std::u16string text;
+    // A file or a pipe goes out byte for byte: graphics and fonts kept in them must arrive intact.
+    std::string bytes;
     if (args.Has("--send")) {
-        if (!marlinq::CommunicationTool::LoadFile(args.Value("--send"), text))
+        marlinq::LoadedText file;
+        if (!marlinq::CommunicationTool::LoadFile(args.Value("--send"), file))
             return kExitUsage;
-        if (text.empty()) {
+        if (file.bytes.empty()) {
             Complain(args.Value("--send") + " holds no text; nothing to send");
             return kExitUsage;
         }
+        bytes = std::move(file.bytes);
     } else if (!interactive) {
-        std::string input;
-        char buffer[65536];
-        while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
-            input.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-            if (input.size() > kLargestInput) {
-                Complain("standard input is larger than any printer takes");
-                return kExitUsage;
-            }
+        if (!ReadAll(std::cin, bytes)) {
+            Complain("standard input is larger than any printer takes");
+            return kExitUsage;
         }
-        text = WithCrLf(input);
-        if (text.empty()) {
+        if (bytes.empty()) {
             Complain("standard input is empty; nothing to send");
             return kExitUsage;
         }
@@ -113,31 +161,28 @@ int RunTerminal(const Arguments& args) {
     marlinq::CommunicationTool tool;
     if (!interactive) {
         marlinq::TrafficWatch watch;
-        if (!tool.Send(text)) {
-            Complain("the text could not be sent: " + watch.Reason());
+        if (!tool.SendRaw({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
+            Complain("the bytes could not all be sent: " + watch.Reason());
             return kExitNoConnection;
         }
         Collect(tool, waitMs);
-        return Finish(tool, hex);
+        Show(tool.Received(), form);
+        return kExitOk;
     }
 
     std::cerr << "Lines go to the printer with CR LF; what it sends back follows each line. An empty line\n"
                  "only reads again. End with Ctrl+D.\n";
-    std::size_t shown = 0;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty()) {
             marlinq::TrafficWatch watch;
-            if (!tool.Send(WithCrLf(line + "\n"))) {
+            if (!tool.Send(TypedLine(line))) {
                 Complain("the line could not be sent: " + watch.Reason());
                 return kExitNoConnection;
             }
         }
         Collect(tool, waitMs);
-        ShowNew(tool, hex, shown);
-        if (shown > 0)
-            std::cout << "\n" << std::flush;
-        shown = 0;
+        Show(tool.Received(), form);
         tool.Clear();
     }
     return kExitOk;

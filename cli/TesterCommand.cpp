@@ -1,8 +1,6 @@
 // The command tester's "Multi Send" from a shell: a command file sent a number of times.
 #include "CommandsImpl.h"
 #include "Session.h"
-#include "foundation/XString.h"
-#include "platform/CodePage.h"
 #include "tago/TagoTester.h"
 
 #include <cstdio>
@@ -23,10 +21,10 @@ int RunTester(const Arguments& args) {
         return kExitUsage;
     }
     const std::string& path = args.positional[1];
-    std::u16string text;
-    if (!marlinq::tago::TagoTester::LoadFile(path, text))
+    marlinq::LoadedText file;
+    if (!marlinq::tago::TagoTester::LoadFile(path, file))
         return kExitUsage; // the file message is shown already
-    if (text.empty()) {
+    if (file.bytes.empty()) {
         Complain(path + " holds no text; nothing to send");
         return kExitUsage;
     }
@@ -36,8 +34,8 @@ int RunTester(const Arguments& args) {
         return status;
 
     const bool terminal = ::isatty(STDERR_FILENO);
-    const marlinq::tago::MultiSendOutcome outcome =
-        marlinq::tago::TagoTester::MultiSend(text, repeat, [terminal, repeat](const std::string& shown) {
+    const marlinq::tago::MultiSendOutcome outcome = marlinq::tago::TagoTester::MultiSendBytes(
+        file.bytes, repeat, [terminal, repeat](const std::string& shown) {
             if (!terminal || shown.empty())
                 return;
             std::fprintf(stderr, "\rsent %s of %d", shown.c_str(), repeat);
@@ -50,7 +48,7 @@ int RunTester(const Arguments& args) {
                  " passes: " + outcome.reason);
         return kExitNoConnection;
     }
-    const std::size_t bytes = platform::WideToCodePage(text, platform::SystemCodePage()).size();
+    const std::size_t bytes = file.bytes.size();
     if (args.Has("--json"))
         std::cout << "{\"sent\":" << outcome.sent << ",\"bytes\":" << bytes << "}\n";
     else

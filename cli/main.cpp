@@ -2,9 +2,11 @@
 #include "Arguments.h"
 #include "CliPrompts.h"
 #include "CommandsImpl.h"
+#include "Completion.h"
 #include "Session.h"
 #include "app/PortProviders.h"
 #include "app/Prompts.h"
+#include "app/VersionInfo.h"
 #include "ports/PortListMng.h"
 
 #include <iostream>
@@ -84,6 +86,15 @@ int Dispatch(const cli::Arguments& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argList(argv + 1, argv + argc);
+    if (argList.size() == 1 && argList[0] == "--version") {
+        std::cout << marlinq::shell::VersionLine("marlinq-cli") << "\n";
+        return cli::kExitOk;
+    }
+    if (!argList.empty() && argList[0] == "--complete") {
+        // The words bash completion offers (resources/completion): verbs, or one verb's options.
+        std::cout << cli::CompletionWords(std::vector<std::string>(argList.begin() + 1, argList.end()));
+        return cli::kExitOk;
+    }
     cli::Arguments args;
     std::string error;
     if (!cli::ParseArguments(argList, args, error)) {

@@ -47,7 +47,7 @@ std::string ProgramUsage() {
            "Faults: no-reply, delay:MS, cut, garbage, close-on-accept, reset-mid-reply, offline-after:N,\n"
            "        reset-after:BYTES, slow-reader[:BYTES_PER_SECOND], xoff-after:BYTES:MS,\n"
            "        bad-calibration, listing-without-drive, only:COMMAND\n"
-           "Fields for --set: see --list-fields.\n";
+           "Fields for --set: see --list-fields. --version prints the version and build commit.\n";
 }
 
 bool ParseProgramOptions(const std::vector<std::string>& args, ProgramOptions& options, std::string& error) {

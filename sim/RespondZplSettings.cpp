@@ -36,8 +36,10 @@ bool RespondZplSettings(PrinterState& state, const Command& command, Reply& repl
     const std::string& n = command.name;
     const std::string_view p = command.params;
     if (n == "~SD") {
-        bool found = false;
-        const long darkness = LeadingNumber(p, &found);
+        // The printer reads exactly two digits ("~SD08"); "~SD8" sets nothing.
+        const auto digit = [&](std::size_t i) { return i < p.size() && p[i] >= '0' && p[i] <= '9'; };
+        bool found = digit(0) && digit(1) && !digit(2);
+        const long darkness = found ? LeadingNumber(p, &found) : -1;
         if (found && darkness >= 0 && darkness <= 30) {
             state.textSettings[6] = std::to_string(darkness);
         }

@@ -1,5 +1,6 @@
 // marlinq-printer-sim: an emulated thermal label printer on a TCP port or a pseudo-terminal.
 
+#include "app/VersionInfo.h"
 #include "sim/ControlSocket.h"
 #include "sim/DiscoveryResponder.h"
 #include "sim/ProgramOptions.h"
@@ -17,6 +18,10 @@ void NoteSignal(int) {}
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << marlinq::shell::VersionLine("marlinq-printer-sim") << "\n";
+        return 0;
+    }
     sim::ProgramOptions options;
     std::string error;
     if (!sim::ParseProgramOptions(args, options, error)) {

@@ -1,6 +1,7 @@
 #include "tago/TagoLines.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace marlinq::tago {
 
@@ -146,6 +147,24 @@ std::string VectorTextFields::Line() const {
 
 std::string CopiesFields::Line() const {
     return "P" + N(first) + "," + N(second);
+}
+
+std::string ControlCharacterIn(std::string_view field) {
+    for (const char c : field) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F)
+            continue;
+        if (b == '\r')
+            return "CR";
+        if (b == '\n')
+            return "LF";
+        if (b == '\t')
+            return "TAB";
+        char name[8];
+        std::snprintf(name, sizeof name, "0x%02X", b);
+        return name;
+    }
+    return {};
 }
 
 } // namespace marlinq::tago

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace marlinq::tago {
 
@@ -138,5 +139,10 @@ struct CopiesFields {
 
     std::string Line() const;
 };
+
+// The first control character of a field (a byte below 0x20, or 0x7F) named for a message ("CR",
+// "LF", "0x1B"), or an empty text when there is none. Inside a command line a CR or LF would end it
+// and make the rest a command of its own.
+std::string ControlCharacterIn(std::string_view field);
 
 } // namespace marlinq::tago

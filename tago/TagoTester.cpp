@@ -7,6 +7,7 @@
 #include "foundation/CommandBuffer.h"
 #include "foundation/TraceSecret.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 
 #include <memory>
 
@@ -40,6 +41,14 @@ std::u16string CommandTextFromFile(std::span<const std::uint8_t> file) {
     return WithCrLf(DecodeLoadedText(file));
 }
 
+LoadedText CommandFileFromBytes(std::span<const std::uint8_t> file) {
+    LoadedText loaded = LoadedFromFile(file);
+    loaded.text = WithCrLf(loaded.text);
+    if (HasByteOrderMark(file))
+        loaded.bytes = platform::WideToCodePage(loaded.text, platform::SystemCodePage());
+    return loaded;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -59,15 +68,26 @@ bool HoldsPasswordLine(std::u16string_view text) {
     return false;
 }
 
+bool HoldsPasswordLine(std::string_view bytes) {
+    return marlinq::HoldsPasswordLine(bytes);
+}
+
 MultiSendOutcome TagoTester::MultiSend(std::u16string_view text, int repeat, const CounterShow& show) {
+    std::string bytes = platform::WideToCodePage(text, platform::SystemCodePage());
+    MultiSendOutcome outcome = MultiSendBytes(bytes, repeat, show);
+    kvx::SecureWipe(bytes.data(), bytes.size());
+    return outcome;
+}
+
+MultiSendOutcome TagoTester::MultiSendBytes(std::string_view bytes, int repeat, const CounterShow& show) {
     MultiSendOutcome outcome;
     WaitCursorScope wait;
     TrafficWatch watch;
-    const bool secret = HoldsPasswordLine(text);
+    const bool secret = HoldsPasswordLine(bytes);
     LabelModeWrap(true);
     for (int pass = 1; pass <= repeat; ++pass) {
         kvx::commandBuffer.Wipe();
-        kvx::AppendCommand(kvx::XStringW(text));
+        kvx::commandBuffer.Append(bytes.data(), bytes.size());
         const int length = static_cast<int>(kvx::commandBuffer.Count());
         if (static_cast<std::size_t>(length) > kLongText)
             platform::SleepMs(kLongTextPauseMs);
@@ -118,10 +138,29 @@ bool TagoTester::LoadFile(std::u16string& text) {
 }
 
 bool TagoTester::LoadFile(const std::string& path, std::u16string& text) {
-    std::u16string decoded;
-    const bool loaded = CommunicationTool::LoadFile(path, decoded);
-    text = WithCrLf(decoded);
-    return loaded;
+    LoadedText loaded;
+    const bool ok = LoadFile(path, loaded);
+    text = std::move(loaded.text);
+    return ok;
+}
+
+bool TagoTester::LoadFile(LoadedText& loaded) {
+    loaded = {};
+    const std::string path = CurrentPrompts().ChooseOpenFile(kOpenFilter);
+    if (path.empty()) {
+        CurrentPrompts().ShowMessage(215, Icon::Warning);
+        return false;
+    }
+    return LoadFile(path, loaded);
+}
+
+bool TagoTester::LoadFile(const std::string& path, LoadedText& loaded) {
+    loaded = {};
+    std::vector<std::uint8_t> bytes;
+    if (!CommunicationTool::ReadFileBytes(path, bytes))
+        return false;
+    loaded = CommandFileFromBytes(bytes);
+    return true;
 }
 
 bool TagoTester::SaveFile(std::u16string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CommunicationTool.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,12 +17,16 @@ namespace marlinq::tago {
 // dropped; else the system code page), and every line break (CR LF, a lone CR, a lone LF) as CR LF,
 // which is how the box gives its lines back. The window and the command line send the same bytes.
 std::u16string CommandTextFromFile(std::span<const std::uint8_t> file);
+// The same file with the bytes a send of the unchanged box puts on the wire: a file without a
+// byte-order mark goes out as it was read, line breaks and all.
+LoadedText CommandFileFromBytes(std::span<const std::uint8_t> file);
 
 // Each line followed by CR LF, in order, as the setting dialogs' lines are appended.
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // True when the text carries an RFID password line: its send is kept out of the byte trace.
 bool HoldsPasswordLine(std::u16string_view text);
+bool HoldsPasswordLine(std::string_view bytes);
 
 // What one "Multi Send" did.
 struct MultiSendOutcome {
@@ -49,6 +55,8 @@ public:
     // Sends the text `repeat` times inside the label-mode wrap, unchanged; `show` after each pass.
     // Stops at the first pass that did not reach the printer (the counter then shows nothing).
     static MultiSendOutcome MultiSend(std::u16string_view text, int repeat, const CounterShow& show);
+    // The same with the bytes of each pass given as they are (a loaded file).
+    static MultiSendOutcome MultiSendBytes(std::string_view bytes, int repeat, const CounterShow& show);
 
     // One read of what the printer has sent; the count of new bytes. Nothing is sent.
     int Read();
@@ -61,6 +69,8 @@ public:
     // when nothing was loaded. `text` is emptied first either way.
     static bool LoadFile(std::u16string& text);
     static bool LoadFile(const std::string& path, std::u16string& text);
+    static bool LoadFile(LoadedText& loaded);
+    static bool LoadFile(const std::string& path, LoadedText& loaded);
     // Asks for a name (suggesting "TAGO.txt") and writes the UTF-16 little-endian mark and the text;
     // false (message 214, or 107) when nothing was saved.
     static bool SaveFile(std::u16string_view text);

@@ -2,6 +2,7 @@
 
 #include "app/FindReplace.h"
 #include "app/PrinterModel.h"
+#include "app/Prompts.h"
 #include "app/ui/FindReplaceDlg.h"
 #include "app/ui/ToolRegistry.h"
 #include "app/ui/UiText.h"
@@ -158,7 +159,13 @@ std::u16string CCommunicationDlg::SendText() const {
 }
 
 void CCommunicationDlg::OnSend() {
-    m_tool.Send(SendText()); // a lost connection is reported by the connection check itself
+    // A lost connection is reported by the connection check itself.
+    if (!m_loadedShown.isNull() && m_send->toPlainText() == m_loadedShown) {
+        marlinq::WaitCursorScope wait;
+        m_tool.SendRaw({reinterpret_cast<const std::uint8_t*>(m_loadedBytes.data()), m_loadedBytes.size()});
+        return;
+    }
+    m_tool.Send(SendText());
 }
 
 void CCommunicationDlg::OnRead() {
@@ -181,12 +188,16 @@ void CCommunicationDlg::Render() {
 
 void CCommunicationDlg::OnFileOpen() {
     m_send->clear(); // before the file dialog, so a cancel leaves the box empty
-    std::u16string text;
-    if (!marlinq::CommunicationTool::LoadFile(text))
+    m_loadedBytes.clear();
+    m_loadedShown = QString();
+    marlinq::LoadedText loaded;
+    if (!marlinq::CommunicationTool::LoadFile(loaded))
         return;
-    QString shown = FromWide(text);
+    QString shown = FromWide(loaded.text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_send->setPlainText(shown);
+    m_loadedBytes = std::move(loaded.bytes);
+    m_loadedShown = m_send->toPlainText();
 }
 
 void CCommunicationDlg::OnSaveToFile() {

@@ -4,6 +4,7 @@
 #include "app/ui/KVXDialog.h"
 
 #include <QPointer>
+#include <QString>
 
 class CFindReplaceDlg;
 class LabelPreviewPane;
@@ -51,4 +52,8 @@ private:
     QRadioButton* m_ascii;
     LabelPreviewPane* m_preview = nullptr;
     QPointer<CFindReplaceDlg> m_findReplace;
+    // The last file loaded and the box's text right after loading: while the box still holds that
+    // text, "Send" puts the file's own bytes on the wire, which no edit box would keep intact.
+    std::string m_loadedBytes;
+    QString m_loadedShown;
 };

@@ -1,5 +1,6 @@
 // marlinq: the desktop program.
 #include "app/PortProviders.h"
+#include "app/VersionInfo.h"
 #include "app/ui/LogicBackend.h"
 #include "app/ui/MarlinqApp.h"
 #include "app/ui/QtSettingsStore.h"
@@ -46,6 +47,11 @@ bool HasOption(int argc, char** argv, std::initializer_list<std::string_view> na
 } // namespace
 
 int main(int argc, char** argv) {
+    if (HasOption(argc, argv, {"--version"})) {
+        // Needs no display: answered before Qt starts.
+        std::printf("%s\n", marlinq::shell::VersionLine("marlinq").c_str());
+        return 0;
+    }
     // Without a display Qt would abort while starting. The help and a screenshot need none, so they
     // are drawn off screen; opening the window is refused with a reason.
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -89,8 +95,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption receiptOption(
         QStringLiteral("receipt"),
         QStringLiteral("With --emulator 201: the printer runs its receipt emulation."));
-    parser.addOptions(
-        {ipOption, portOption, connectOption, screenshotOption, quietOption, emulatorOption, receiptOption});
+    // Answered before Qt starts (see above); listed here so --help names it.
+    const QCommandLineOption versionOption(
+        QStringLiteral("version"), QStringLiteral("Print the version and the build commit, and end."));
+    parser.addOptions({ipOption, portOption, connectOption, screenshotOption, quietOption, emulatorOption,
+                       receiptOption, versionOption});
     parser.process(app);
 
     StartOptions options;

@@ -3248,5 +3248,9 @@ all character</source>
         <source>China</source>
         <translation>中国</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>字段中含有控制字符（%1），它会截断命令行。请将其删除。</translation>
+    </message>
 </context>
 </TS>

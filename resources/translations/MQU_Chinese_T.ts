@@ -3248,5 +3248,9 @@ all character</source>
         <source>China</source>
         <translation>中國</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>欄位中含有控制字元（%1），它會截斷命令列。請將其刪除。</translation>
+    </message>
 </context>
 </TS>

@@ -3248,5 +3248,9 @@ les caractères</translation>
         <source>China</source>
         <translation>Chine</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Un champ contient un caractère de contrôle (%1) qui terminerait la ligne de commande. Veuillez le retirer.</translation>
+    </message>
 </context>
 </TS>

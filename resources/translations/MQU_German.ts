@@ -3248,5 +3248,9 @@ drucken</translation>
         <source>China</source>
         <translation>China</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Ein Feld enthält ein Steuerzeichen (%1), das die Befehlszeile beenden würde. Bitte entfernen.</translation>
+    </message>
 </context>
 </TS>

@@ -3248,5 +3248,9 @@ nyomtatása</translation>
         <source>China</source>
         <translation>Kína</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Egy mező vezérlőkaraktert tartalmaz (%1), amely lezárná a parancssort. Kérjük, távolítsa el.</translation>
+    </message>
 </context>
 </TS>

@@ -3248,5 +3248,9 @@ i caratteri</translation>
         <source>China</source>
         <translation>Cina</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Un campo contiene un carattere di controllo (%1) che terminerebbe la riga di comando. Rimuoverlo.</translation>
+    </message>
 </context>
 </TS>

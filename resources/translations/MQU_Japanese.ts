@@ -3248,5 +3248,9 @@ all character</source>
         <source>China</source>
         <translation>中国</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>フィールドに制御文字（%1）が含まれており、コマンド行が途中で終わります。削除してください。</translation>
+    </message>
 </context>
 </TS>

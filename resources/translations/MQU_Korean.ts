@@ -3248,5 +3248,9 @@ all character</source>
         <source>China</source>
         <translation>중국</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>필드에 명령 줄을 끝내는 제어 문자(%1)가 있습니다. 제거하십시오.</translation>
+    </message>
 </context>
 </TS>

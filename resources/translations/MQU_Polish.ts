@@ -3248,5 +3248,9 @@ wszystkie znaki</translation>
         <source>China</source>
         <translation>Chiny</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Pole zawiera znak sterujący (%1), który zakończyłby wiersz polecenia. Usuń go.</translation>
+    </message>
 </context>
 </TS>

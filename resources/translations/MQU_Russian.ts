@@ -3248,5 +3248,9 @@ all character</source>
         <source>China</source>
         <translation>Китай</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Поле содержит управляющий символ (%1), который завершил бы командную строку. Удалите его.</translation>
+    </message>
 </context>
 </TS>

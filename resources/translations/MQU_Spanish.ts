@@ -3248,5 +3248,9 @@ los caracteres</translation>
         <source>China</source>
         <translation>China</translation>
     </message>
+    <message>
+        <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
+        <translation>Un campo contiene un carácter de control (%1) que terminaría la línea de comandos. Elimínelo.</translation>
+    </message>
 </context>
 </TS>

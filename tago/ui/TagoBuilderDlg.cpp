@@ -2,9 +2,11 @@
 
 #include "app/TrafficWatch.h"
 #include "app/ui/ToolRegistry.h"
+#include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 #include "content/ui/LabelPreviewPane.h"
 #include "tago/ConvertUnit.h"
+#include "tago/TagoLines.h"
 #include "tago/TagoTestPrint.h"
 
 #include <QComboBox>
@@ -119,8 +121,24 @@ std::string CTagoBuilderBase::TakeLine() {
     return m_line;
 }
 
-void CTagoBuilderBase::OnTestPrint() {
+bool CTagoBuilderBase::ReadSendableFields() {
     if (!FromControls())
+        return false;
+    // A CR or LF typed or pasted into a field would end the line there and make the rest a command of
+    // its own; apostrophes stay, as the command forms take them.
+    const std::string control = marlinq::tago::ControlCharacterIn(BuildLine());
+    if (control.empty())
+        return true;
+    marlinq::ui::CurrentPrompts().ShowText(
+        marlinq::ui::UiText("A field holds a control character (%1), which would end the command line. "
+                            "Please take it out.")
+            .arg(QString::fromStdString(control)),
+        marlinq::ui::MessageIcon::Warning);
+    return false;
+}
+
+void CTagoBuilderBase::OnTestPrint() {
+    if (!ReadSendableFields())
         return;
     marlinq::TrafficWatch watch;
     if (!marlinq::tago::SendTestPrint({BuildLine()}) || !watch.Ok())
@@ -136,7 +154,7 @@ void CTagoBuilderBase::OnPreview() {
 }
 
 void CTagoBuilderBase::OnInsert() {
-    if (!FromControls())
+    if (!ReadSendableFields())
         return;
     m_line = BuildLine() + "\r\n";
     m_initialised = true;

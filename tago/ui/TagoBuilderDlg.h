@@ -50,6 +50,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // FromControls, then refuses (with a message) a line that holds a control character.
+    bool ReadSendableFields();
     void OnTestPrint();
     void OnPreview();
     void OnInsert();

@@ -275,12 +275,17 @@ void CTAGO_CmdTesterDlg::AppendLines(const std::string& lines) {
 }
 
 void CTAGO_CmdTesterDlg::OnMultiSend() {
+    const bool asLoaded = !m_loadedShown.isNull() && m_command->document()->toRawText() == m_loadedShown;
     const std::u16string text = CommandText();
     marlinq::TrafficWatch watch;
-    marlinq::tago::TagoTester::MultiSend(text, m_repeat->value(), [this](const std::string& shown) {
+    auto show = [this](const std::string& shown) {
         m_counter->setText(QString::fromStdString(shown));
         m_counter->repaint(); // the run blocks the window; the count still shows as it grows
-    });
+    };
+    if (asLoaded)
+        marlinq::tago::TagoTester::MultiSendBytes(m_loadedBytes, m_repeat->value(), show);
+    else
+        marlinq::tago::TagoTester::MultiSend(text, m_repeat->value(), show);
     if (!watch.Ok())
         marlinq::ReportLinkFailure();
 }
@@ -303,10 +308,15 @@ void CTAGO_CmdTesterDlg::Render() {
 
 void CTAGO_CmdTesterDlg::OnLoad() {
     m_command->clear(); // before the file dialog, so a cancel leaves the box empty
-    std::u16string text;
-    if (!marlinq::tago::TagoTester::LoadFile(text))
+    m_loadedBytes.clear();
+    m_loadedShown = QString();
+    marlinq::LoadedText loaded;
+    if (!marlinq::tago::TagoTester::LoadFile(loaded))
         return;
-    m_command->setPlainText(ForBox(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
+    m_command->setPlainText(
+        ForBox(QString::fromUtf16(loaded.text.data(), static_cast<qsizetype>(loaded.text.size()))));
+    m_loadedBytes = std::move(loaded.bytes);
+    m_loadedShown = m_command->document()->toRawText();
 }
 
 void CTAGO_CmdTesterDlg::OnSave() {

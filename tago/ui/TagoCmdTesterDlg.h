@@ -4,6 +4,7 @@
 #include "settings/TagoLabelDialogs.h"
 #include "tago/TagoTester.h"
 
+#include <QString>
 #include <string>
 
 class LabelPreviewPane;
@@ -57,4 +58,8 @@ private:
     QLabel* m_counter;
     QRadioButton* m_hex;
     QRadioButton* m_ascii;
+    // The last file loaded and the box's raw text right after loading: while the box still holds
+    // that text, "Multi Send" sends the file's own bytes, which no edit box would keep intact.
+    std::string m_loadedBytes;
+    QString m_loadedShown;
 };

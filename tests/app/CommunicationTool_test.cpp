@@ -54,10 +54,32 @@ TEST(CommunicationFiles, TheFirstByteDecidesTheEncoding) {
         {{0xFF, 0xFE, 'h', 0, 'i'}, u"h"}, // an odd last byte is dropped
         {{0xFF}, u""},
         {{0xFE, 0xFF, 0xAC, 0x00}, u"\uac00"},
-        {{'a', 0xE9, 0, 'z'}, u"a\u00e9"},
+        {{'a', 0xE9, 0, 'z'}, std::u16string(u"a\u00e9\0z", 4)}, // a zero byte is data, not an end
+        {{'a', 0x81, 'z'}, u"a\xDC81z"},                         // no character: a stand-in for the byte
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeLoadedText(c.file), c.text) << c.file.size();
+}
+
+// What a send of the unchanged box puts on the wire: a file without a mark as it was read, a file
+// with one in the system code page.
+TEST(CommunicationFiles, AFileWithoutAMarkKeepsEveryByte) {
+    std::vector<std::uint8_t> all;
+    for (int b = 0; b < 256; ++b)
+        if (b != 0xEF && b != 0xFE && b != 0xFF)
+            all.push_back(static_cast<std::uint8_t>(b));
+    all.insert(all.end(), {0xEF, 0xFE, 0xFF, 0x0A, 0x0D});
+    for (const int codePage : {1252, 949, 932, 1251}) {
+        SCOPED_TRACE(codePage);
+        platform::SetSystemCodePage(codePage);
+        const LoadedText loaded = LoadedFromFile(all);
+        EXPECT_EQ(loaded.bytes, std::string(all.begin(), all.end()));
+        // The text itself converts back to the same bytes, so an edit elsewhere loses none of them.
+        EXPECT_EQ(platform::WideToCodePage(loaded.text, codePage), loaded.bytes);
+    }
+    platform::SetSystemCodePage(1252);
+    const std::vector<std::uint8_t> marked{0xFF, 0xFE, 'P', 0, '1', 0, 0xAC, 0x20};
+    EXPECT_EQ(LoadedFromFile(marked).bytes, "P1\x80");
 }
 
 class CommunicationToolTest : public SettingsFixture {
@@ -129,6 +151,13 @@ TEST_F(CommunicationToolTest, SendWritesTheBoxUnchangedAndReadCollects) {
     // An empty box goes out as an empty command buffer: nothing on the wire, and no failure.
     EXPECT_TRUE(tool.Send(u""));
     EXPECT_EQ(fake.Writes().size(), 1u);
+}
+
+// The raw byte trace keeps only stars for a text that carries an RFID password line.
+TEST(CommunicationFiles, PasswordLinesAreFoundInAnyLetterCase) {
+    EXPECT_TRUE(HoldsPasswordLine(std::string_view(">RFZ,'00000000,00000000,11223344,55667788'\r")));
+    EXPECT_TRUE(HoldsPasswordLine(std::string_view("~HS\r\n>rfz,'1'")));
+    EXPECT_FALSE(HoldsPasswordLine(std::string_view(">RFW,H,4,2,'A01F'\r>RF")));
 }
 
 TEST_F(CommunicationToolTest, ALostConnectionIsReportedOnceAndNothingIsSent) {

@@ -38,9 +38,11 @@ TEST(CliHostileInput, IdentificationReplyIsShownEscaped) {
     EXPECT_EQ(r.err.find("Cannot open port!"), std::string::npos) << r.err;
 }
 
-// Tag data is whatever the printer answered: control bytes are shown as escapes, in both forms.
-TEST(CliHostileInput, TagDataFromTheReplyIsShownEscaped) {
-    SimProcess sim({"--family", "101", "--rfid", "on", "--fault", "garbage", "--fault", "only:>RFR"});
+// Tag data is whatever the printer answered: a reply that is not tag data fails, and nothing of it
+// reaches the terminal raw, in either form.
+TEST(CliHostileInput, TagDataFromTheReplyIsNeverShownRaw) {
+    SimProcess sim({"--family", "1", "--model", "KR-P420R", "--rfid", "on", "--fault", "garbage", "--fault",
+                    "only:>RFR"});
     ASSERT_TRUE(sim.Started()) << sim.StartError();
     for (const char* form : {"text", "--json"}) {
         SCOPED_TRACE(form);
@@ -48,9 +50,10 @@ TEST(CliHostileInput, TagDataFromTheReplyIsShownEscaped) {
         if (std::string(form) == "--json")
             args.push_back(form);
         const RunResult r = Cli(args);
-        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_FALSE(HasControlBytes(r.out)) << r.out;
-        EXPECT_NE(r.out.find("\\xFF"), std::string::npos) << r.out;
+        EXPECT_FALSE(HasControlBytes(r.err)) << r.err;
+        EXPECT_NE(r.err.find("not the tag's data"), std::string::npos) << r.err;
     }
 }
 

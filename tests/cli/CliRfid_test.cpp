@@ -85,7 +85,7 @@ TEST(CliRfid, RefusedInputSendsNothing) {
     } cases[] = {
         {{"password", "11.22.33", "55667788"}, "Value of access is invalid!"},
         {{"password", "11223344", "5566778"}, "Value of kill is invalid!"},
-        {{"write", "--data", "00", "--start", "16", "--count", "54"}, "Invalid value!\nPlease check"},
+        {{"write", "--data", std::string(100, '0'), "--start", "16"}, "at most 48 bytes fit"},
         {{"read", "--start", "16", "--count", "54"}, "Invalid value!\nPlease check"},
         {{"write"}, "nothing to write"},
         {{"write", "--data", "A0F"}, "two hex digits"},

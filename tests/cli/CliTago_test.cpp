@@ -31,7 +31,7 @@ TEST(CliTago, LinePrintsEachFormFromItsFields) {
         {{"b1", "--x", "100.9", "--y", "-0.5", "--quiet", "12", "--symbology", "code128", "--rotation",
           "270"},
          "B1100,0,1,2,7,100,3,1,12,'123456789'"},
-        {{"b2", "--mode", "1"},
+        {{"b2", "--mode", "2"},
          "B2100,100,M,2,'999,840,06810,7317,THIS IS A TEST OF KORVANE LABEL PRINTER. "
          "MODE 2 ENCODING.'"},
         {{"b2", "--type", "qr", "--level", "H", "--mode", "Model 2", "--data", "A'B"},

@@ -1,6 +1,7 @@
 // The terminal and the code charts from the command line, against the emulator program.
 #include "Subprocess.h"
 #include "app/CommunicationTool.h"
+#include "app/TextEscapes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,7 +34,7 @@ std::string Shown(std::string rendering) {
     return rendering;
 }
 
-TEST(CliTerminal, SendsHostStatusAndShowsTheReplyInRows) {
+TEST(CliTerminal, SendsHostStatusAndShowsTheReplyInEachForm) {
     const std::string hostStatus = "\x02"
                                    "030,0,0,1218,000,0,0,0,000,0,0,0\x03\r\n"
                                    "\x02"
@@ -43,16 +44,29 @@ TEST(CliTerminal, SendsHostStatusAndShowsTheReplyInRows) {
     const std::vector<std::uint8_t> reply(hostStatus.begin(), hostStatus.end());
     TempDir dir;
     const std::string file = dir.Write("hs.txt", "~HS\r\n");
-    for (bool hex : {false, true}) {
+    const struct {
+        std::vector<std::string> options;
+        std::string shown;
+    } forms[] = {
+        // For a shell: the text with its control bytes escaped, each line feed ending a line.
+        {{},
+         "\\x02030,0,0,1218,000,0,0,0,000,0,0,0\\x03\\r\\n\n"
+         "\\x02000,0,0,0,0,2,6,0,00000000,1,000\\x03\\r\\n\n"
+         "\\x021234,0\\x03\\r\\n\n"},
+        {{"--hex"}, marlinq::HexRows(reply.data(), reply.size())},
+        // The window's rows of twenty.
+        {{"--rows"}, Shown(marlinq::RenderReceived(reply, false)) + "\n"},
+        {{"--rows", "--hex"}, Shown(marlinq::RenderReceived(reply, true)) + "\n"},
+    };
+    for (const auto& form : forms) {
         SimProcess sim({"--family", "101"});
         ASSERT_TRUE(sim.Started()) << sim.StartError();
         std::vector<std::string> args = {"--port", sim.PortArg(), "terminal", "--send", file};
-        if (hex)
-            args.push_back("--hex");
+        args.insert(args.end(), form.options.begin(), form.options.end());
         const RunResult r = Cli(args);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, Shown(marlinq::RenderReceived(reply, hex)) + "\n");
-        EXPECT_EQ(sim.StopAndRecord(), "~HS\r\n") << "only the file's text goes on the wire";
+        EXPECT_EQ(r.out, form.shown);
+        EXPECT_EQ(sim.StopAndRecord(), "~HS\r\n") << "only the file's bytes go on the wire";
     }
 }
 

@@ -19,11 +19,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-TEST(CliTester, SendsTheFileRepeatedWithCrLfAndOnlyTheWrapForACountOfZero) {
+TEST(CliTester, SendsTheFileRepeatedAsItIsAndOnlyTheWrapForACountOfZero) {
     TempDir dir;
-    // A file written on Linux: its lines end with LF alone; they go out as the window's box gives them.
-    const std::string file = dir.Write("TAGO.txt", "SS3\nT10,10,0,3,1,1,N,'A'\nP1\n");
-    const std::string label = "SS3\r\nT10,10,0,3,1,1,N,'A'\r\nP1\r\n";
+    // A file without a byte-order mark goes out byte for byte, its LF line ends too.
+    const std::string label = "SS3\nT10,10,0,3,1,1,N,'A'\nP1\n";
+    const std::string file = dir.Write("TAGO.txt", label);
     {
         SimProcess sim({"--family", "1"});
         ASSERT_TRUE(sim.Started()) << sim.StartError();
@@ -31,6 +31,19 @@ TEST(CliTester, SendsTheFileRepeatedWithCrLfAndOnlyTheWrapForACountOfZero) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "{\"sent\":3,\"bytes\":" + std::to_string(label.size()) + "}\n");
         EXPECT_TRUE(EndsWith(sim.StopAndRecord(), label + label + label));
+    }
+    {
+        // A text saved by the window (UTF-16 with its mark) goes out as the window's box gives it:
+        // every line break as CR LF, in the system code page.
+        const std::string saved = dir.Write("saved.txt", std::string("\xFF\xFEP\0"
+                                                                     "1\0\n\0",
+                                                                     8));
+        SimProcess sim({"--family", "1"});
+        ASSERT_TRUE(sim.Started()) << sim.StartError();
+        const RunResult r = Cli({"--port", sim.PortArg(), "tester", "send", saved});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "sent 1 time (4 bytes each)\n");
+        EXPECT_TRUE(EndsWith(sim.StopAndRecord(), "P1\r\n"));
     }
     {
         // A mobile printer in its receipt emulation is switched to labels and back, even for no pass.

@@ -27,7 +27,8 @@ for f in /usr/bin/marlinq /usr/bin/marlinq-cli /usr/bin/marlinq-printer-sim \
          /usr/lib/systemd/system/marlinq-monitor.service \
          /usr/share/icons/hicolor/scalable/apps/marlinq.svg \
          /usr/share/man/man1/marlinq.1.gz /usr/share/man/man1/marlinq-cli.1.gz \
-         /usr/share/man/man1/marlinq-printer-sim.1.gz; do
+         /usr/share/man/man1/marlinq-printer-sim.1.gz \
+         /usr/share/bash-completion/completions/marlinq-cli; do
   grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done
 packs=$(grep -c '^/usr/share/marlinq/MultiLang/MQU_.*\.qm$' "$work/files" || true)
@@ -49,6 +50,14 @@ cli="$work/root/usr/bin/marlinq-cli"
   grep -q '^usage: marlinq-printer-sim' "$work/out.txt" || fail "marlinq-printer-sim --help"
 QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/marlinq" --help >"$work/out.txt" 2>/dev/null &&
   grep -q -- '--emulator' "$work/out.txt" || fail "marlinq --help"
+for program in marlinq-cli marlinq-printer-sim marlinq; do
+  "$work/root/usr/bin/$program" --version >"$work/out.txt" 2>/dev/null &&
+    grep -qE "^$program [0-9]+\.[0-9]+\.[0-9]+ \(commit ([0-9a-f]+|unknown)\)$" "$work/out.txt" ||
+    fail "$program --version"
+done
+bash -c "PATH=$work/root/usr/bin:\$PATH; source $work/root/usr/share/bash-completion/completions/marlinq-cli;
+  COMP_WORDS=(marlinq-cli rfid --ol); COMP_CWORD=2; _marlinq_cli; echo \"\${COMPREPLY[*]}\"" >"$work/out.txt" &&
+  grep -q -- '--old-file' "$work/out.txt" || fail "bash completion"
 zcat "$work/root/usr/share/man/man1/marlinq-cli.1.gz" >"$work/out.txt" &&
   grep -q '^\.SH "\?EXIT STATUS' "$work/out.txt" || fail "manual page"
 echo "package ok: $(basename "$deb")"

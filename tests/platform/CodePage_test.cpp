@@ -122,5 +122,44 @@ TEST(CodePageConvert, LongTextsConvertWhole) {
     EXPECT_EQ(CodePageToWide(bytes, 949), wide);
 }
 
+// A loaded file's bytes pass through text and back unchanged, whatever they are: every single byte
+// value, and runs that are valid, broken or cut-off characters of each code page.
+TEST(CodePageKeepingBytes, EveryByteValueComesBackInEveryCodePage) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    std::string pairs; // every byte after every lead byte a double-byte code page might see
+    for (int lead = 0x80; lead < 0x100; lead += 7)
+        for (int trail = 0; trail < 256; ++trail)
+            pairs += {static_cast<char>(lead), static_cast<char>(trail)};
+    for (const int codePage : {1252, 1250, 1251, 1253, 1254, 437, 949, 932, 936, 950, 20127, kCodePageUtf8}) {
+        SCOPED_TRACE(codePage);
+        for (const std::string& bytes :
+             {all, pairs, std::string("ab\xC7"), std::string("\x81"), std::string()}) {
+            const std::u16string text = CodePageToWideKeepingBytes(bytes, codePage);
+            EXPECT_EQ(WideToCodePage(text, codePage), bytes);
+        }
+    }
+}
+
+TEST(CodePageKeepingBytes, ReadableTextStaysReadableAndOnlyStrangersStandIn) {
+    // The five bytes code page 1252 has no character for stand in; the rest decode as ever.
+    EXPECT_EQ(CodePageToWideKeepingBytes("caf\xE9\x81\x8D\x8F\x90\x9D\x80", 1252),
+              u"caf\u00e9\xDC81\xDC8D\xDC8F\xDC90\xDC9D\u20ac");
+    EXPECT_EQ(CodePageToWideKeepingBytes("\xC7\xD1\xFF", 949), u"\uD55C\xDCFF");
+    EXPECT_EQ(CodePageToWideKeepingBytes(std::string("a\0b", 3), 1252), std::u16string(u"a\0b", 3));
+    // A stand-in is a byte only where it stands alone: a proper surrogate pair is a character.
+    EXPECT_EQ(WideToCodePage(u"\U00010041", 1252), "??") << "D800 DC41 is one character, not an A";
+    EXPECT_EQ(WideToCodePage(u"x\xDC41y", 949), "xAy");
+}
+
+TEST(CodePageFit, TheFirstCharacterWithoutAFormIsFound) {
+    EXPECT_EQ(FirstNotInCodePage(u"caf\u00e9 \u20ac", 1252), std::u16string_view::npos);
+    EXPECT_EQ(FirstNotInCodePage(u"ab\uD55Cc", 1252), 2u);
+    EXPECT_EQ(FirstNotInCodePage(u"\uD55C\u0E01", 949), 1u);
+    EXPECT_EQ(FirstNotInCodePage(u"a\U0001F600", 949), 1u);
+    EXPECT_EQ(FirstNotInCodePage(u"", 1252), std::u16string_view::npos);
+}
+
 } // namespace
 } // namespace platform

@@ -68,6 +68,10 @@ TEST(PrintQualityGrid, SampleLabelHasItsFourteenLines) {
     // Manual mode: no identifier text.
     EXPECT_NE(SampleLabelText({-1, "4.0", 3}).find("^FO330,240^A0N,90,90^FD^FS\r\n"), std::string::npos);
     EXPECT_EQ(QualityBatchText("3.0", 11), "~SD11\r\n^XA\r\n^PR3,3\r\n^XZ\r\n^XA^JUS^XZ\r\n");
+    // The printer reads exactly two digits: darkness below 10 keeps its leading zero.
+    EXPECT_EQ(QualityBatchText("2.0", 8), "~SD08\r\n^XA\r\n^PR2,2\r\n^XZ\r\n^XA^JUS^XZ\r\n");
+    EXPECT_EQ(QualityBatchText("2.0", 0).substr(0, 7), "~SD00\r\n");
+    EXPECT_EQ(SampleLabelText({0, "2.0", 5}).substr(0, 7), "~SD05\r\n");
     EXPECT_EQ(Utf16FileBytes("~S"), std::string("\xFF\xFE~\0S\0", 6));
 }
 

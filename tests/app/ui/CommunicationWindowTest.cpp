@@ -4,9 +4,11 @@
 #include "app/ui/CommunicationDlg.h"
 #include "app/ui/FindReplaceDlg.h"
 #include "app/ui/ToolRegistry.h"
+#include "platform/CodePage.h"
 #include "settings/SettingsFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -139,6 +141,36 @@ TEST_F(CommunicationWindowTest, FilesRoundTripAndPrintCodesStaysHidden) {
     EXPECT_FALSE(printCodes->isEnabled());
     Child<QPushButton>(dialog.get(), "closeButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+// Every byte value in a file without a mark, under a Western and a Korean code page: File Open then
+// Send puts the file's bytes on the wire as they were. Once edited, the box is sent as text.
+TEST_F(CommunicationWindowTest, ALoadedFileGoesOutByteForByte) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string file = "\x1b\x80\x81\xe9\xffZ\r\n" + all + "~DGR:A.GRF,4,1,\x8D\x8F\x90\x9D\r\n";
+    const QString path = QDir::temp().filePath(QStringLiteral("marlinq-comm-bytes-%1.bin").arg(getpid()));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.data(), static_cast<qint64>(file.size()));
+    }
+    for (const int codePage : {1252, 949}) {
+        SCOPED_TRACE(codePage);
+        platform::SetSystemCodePage(codePage);
+        prompts.fileAnswers = {path.toStdString()};
+        Child<QPushButton>(dialog.get(), "fileOpen")->click();
+        fake.ExpectWrite(file);
+        Child<QPushButton>(dialog.get(), "send")->click();
+        EXPECT_TRUE(fake.ScriptDone());
+    }
+    dialog->SendBox()->setPlainText(QStringLiteral("P1"));
+    fake.ExpectWrite("P1");
+    Child<QPushButton>(dialog.get(), "send")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+    QFile::remove(path);
+    platform::SetSystemCodePage(1252);
 }
 
 TEST_F(CommunicationWindowTest, RendersForReview) {

@@ -7,6 +7,8 @@ namespace clitest {
 namespace {
 
 const std::vector<std::string> kQx = {"--family", "101", "--rfid", "on"};
+// The default model of the family has no encoder; the RFID verbs need one that has.
+const std::vector<std::string> kQxRfid = {"--family", "101", "--model", "KR-P420R", "--rfid", "on"};
 
 // These write their commands in one piece after the connect and ask nothing afterwards: a link the
 // printer drops just then is not theirs to see, so their rows are the faults they can see.
@@ -41,17 +43,17 @@ TEST(CliFaultCalibrate, SensorScan) {
 }
 
 TEST(CliFaultRfid, ReadAndSettings) {
-    RunFaultTable({kQx, {"rfid", "read"}, ""},
+    RunFaultTable({kQxRfid, {"rfid", "read"}, ""},
                   {
                       {{"no-reply", "only:>RFR"}, 3, "1 query got no answer"},
                       {{"delay:1500", "only:>RFR"}, 0, ""},
                       {{"delay:2600", "only:>RFR"}, 3, "1 query got no answer"},
-                      // Tag data is shown as the printer sent it, its control bytes escaped.
-                      {{"garbage", "only:>RFR"}, 0, "\\xFF\\xFE"},
+                      // Bytes that are not tag data are not shown as the tag's.
+                      {{"garbage", "only:>RFR"}, 1, "not the tag's data"},
                       {{"close-on-accept"}, 3, "no answer to the status probe"},
                       {{"offline-after:3"}, 3, kLinkLost},
                   });
-    RunFaultTable({kQx, {"rfid", "config", "get"}, ""},
+    RunFaultTable({kQxRfid, {"rfid", "config", "get"}, ""},
                   {
                       {{"no-reply", "only:>RFI"}, 3, "1 query got no answer"},
                       {{"garbage", "only:>RFI"}, 1, "Get RFID setting is failed"},

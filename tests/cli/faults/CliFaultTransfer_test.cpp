@@ -64,7 +64,7 @@ TEST(CliFaultTransfer, TerminalSend) {
                       // The reply is what the terminal shows; none or a late one is no failure of its own.
                       {{"no-reply"}, 0, ""},
                       {{"garbage"}, 0, ""},
-                      {{"close-on-accept"}, 3, "the text could not be sent"},
+                      {{"close-on-accept"}, 3, "the bytes could not all be sent"},
                   });
 }
 

@@ -171,6 +171,26 @@ TEST_F(TagoBuilderWindowsTest, BitmapTextRefusesAPositionOutsideTheLabelAndTestP
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
 }
 
+// A line break pasted into a data field would end the line and make the rest a command of its own:
+// neither "Test Print" nor "Insert to label" lets it through.
+TEST_F(TagoBuilderWindowsTest, AControlCharacterInAFieldIsRefused) {
+    CTextCommand text;
+    Find<QLineEdit>(&text, "data")->setText(QStringLiteral("ab\rP99'"));
+    Click(&text, "testPrintButton");
+    Click(&text, "insertButton");
+    EXPECT_FALSE(text.Inserted());
+    C1D_BarcodeCommand barcode;
+    Find<QLineEdit>(&barcode, "data")->setText(QStringLiteral("12\n34"));
+    Click(&barcode, "insertButton");
+    EXPECT_FALSE(barcode.Inserted());
+    ASSERT_EQ(uiPrompts.texts.size(), 3u);
+    EXPECT_EQ(
+        uiPrompts.texts[0],
+        "A field holds a control character (CR), which would end the command line. Please take it out.");
+    EXPECT_TRUE(uiPrompts.texts[2].contains(QStringLiteral("(LF)"))) << uiPrompts.texts[2].toStdString();
+    EXPECT_TRUE(fake.Writes().empty());
+}
+
 // "Preview" draws what "Test Print" would send, sends nothing, and refuses what Test Print refuses.
 TEST_F(TagoBuilderWindowsTest, PreviewDrawsTheTestPrintWithoutSendingIt) {
     CTextCommand dialog;

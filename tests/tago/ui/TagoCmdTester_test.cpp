@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -230,6 +231,36 @@ TEST_F(TagoCmdTesterTest, SavedAndLoadedTextIsTheSameAndACancelledLoadEmptiesThe
     Child<QPushButton>(tester.get(), "load")->click(); // cancelled
     EXPECT_EQ(tester->CommandText(), u"");
     EXPECT_EQ(prompts.MessageNumbers(), (std::vector<int>{215}));
+}
+
+// Every byte value in a command file without a mark, lone CRs and LFs included, under a Western and
+// a Korean code page: Load then Multi Send puts the file's bytes on the wire, each pass the same.
+TEST_F(TagoCmdTesterTest, ALoadedFileGoesOutByteForByte) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string file = "SS3\nP1\r" + all + "\x8D\x8F\x90\x9D\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graphic.bin"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.data(), static_cast<qint64>(file.size()));
+    }
+    auto tester = Open();
+    for (const int codePage : {1252, 949}) {
+        SCOPED_TRACE(codePage);
+        platform::SetSystemCodePage(codePage);
+        prompts.fileAnswers = {path.toStdString()};
+        Child<QPushButton>(tester.get(), "load")->click();
+        tester->RepeatCount()->setValue(2);
+        fake.ExpectWrite(file);
+        fake.ExpectWrite(file);
+        Child<QPushButton>(tester.get(), "multiSend")->click();
+        EXPECT_TRUE(fake.ScriptDone());
+        EXPECT_EQ(tester->SendCounter()->text(), "2");
+    }
+    platform::SetSystemCodePage(1252);
 }
 
 TEST_F(TagoCmdTesterTest, ButtonsFollowThePrinterAndWhatIsBuilt) {
