@@ -1,6 +1,7 @@
 // marlinq-cli's BASIC program, file transfer and file merge commands against the emulator program.
 #include "Subprocess.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -126,7 +127,7 @@ TEST(CliMerge, ConcatenatesFilesAndFolders) {
     r = Cli({"merge", dir.Path() + "/bad.bin", a, dir.Path() + "/none"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("#2 " + dir.Path() + "/none"), std::string::npos) << r.err;
-    EXPECT_EQ(ReadFile(dir.Path() + "/bad.bin"), "AAA");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/bad.bin")); // no half merge to send by mistake
 
     r = Cli({"merge", a, b});
     EXPECT_EQ(r.status, 0) << r.err; // a is the target, not a listed file

@@ -48,7 +48,11 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 // Reads the master side on a thread of its own, so the port is never stuck on a full terminal.
 class MasterReader {
 public:
-    explicit MasterReader(int fd) : m_fd(fd), m_thread([this] { Loop(); }) {}
+    // With `pauseAt`, reading stops once that many bytes came in, until Resume: the writer then waits on
+    // a full line however fast the machine would otherwise move the whole job.
+    explicit MasterReader(int fd, std::size_t pauseAt = 0)
+        : m_fd(fd), m_pauseAt(pauseAt), m_thread([this] { Loop(); }) {}
+    void Resume() { m_pauseAt = 0; }
     ~MasterReader() {
         m_stop = true;
         m_thread.join();
@@ -82,6 +86,10 @@ public:
 private:
     void Loop() {
         while (!m_stop) {
+            if (m_pauseAt > 0 && Count() >= m_pauseAt) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
             pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0)
                 continue;
@@ -94,6 +102,7 @@ private:
         }
     }
     int m_fd;
+    std::atomic<std::size_t> m_pauseAt{0};
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::string m_bytes;
@@ -154,11 +163,12 @@ TEST_F(SerialFlowTest, XoffInTheMiddleOfABlockStopsTheLineUntilXon) {
     const int id = Open(pty.SlavePath() + ":115200:8:N:1:X");
     ASSERT_EQ(mng.OpenPort(id), 1);
     portstest::TraceCapture trace;
-    auto reader = std::make_unique<MasterReader>(pty.Master());
+    auto reader = std::make_unique<MasterReader>(pty.Master(), 20000);
     auto written = WriteAsync(id, data);
     ASSERT_TRUE(WaitFor([&] { return reader->Count() >= 20000; }, 30000));
     ASSERT_TRUE(pty.Send("\x13"));
     ASSERT_TRUE(WaitFor([&] { return com->IsHeldByXoff(); }, 10000));
+    reader->Resume();
     // What was on its way before the hold comes in; after that nothing does while the hold lasts.
     const std::size_t before = reader->Settle(500, 10000);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
