@@ -351,7 +351,7 @@ int RunPcx(const Arguments& args) {
             Complain(Message(107) + " " + path);
             return kExitUsage;
         }
-        bytes = *stored;
+        bytes = std::move(*stored);
         name = args.Value("--name");
         // Without --name the file title gives it; 8 characters fit every printer (10 on QX ones).
         if (!args.Has("--name"))
@@ -368,7 +368,7 @@ int RunPcx(const Arguments& args) {
         return kExitUsage;
     }
     if (action == "store" && args.Has("--prn")) {
-        if (!WriteFile(args.Value("--prn"), marlinq::PcxPrnFile(bytes, name, false))) {
+        if (!marlinq::WritePcxPrnFile(args.Value("--prn"), bytes, name, false)) {
             Complain(Message(107) + " " + args.Value("--prn"));
             return kExitUsage;
         }
