@@ -226,7 +226,7 @@ const std::vector<CommandSpec>& Commands() {
          "bmpfont build FACE --size PT --out FILE.prn [--dpi D] | download FACE --size PT (--port)\n"
          "    [--name N] [--codepage N|NAME] [--bold] [--italic] [--underline] [--strikeout] [--kerning K]\n"
          "    [--space S] [--json] | list | remove NAME | print NAME [--test TEXT] [--codepage N] |\n"
-         "    chart NAME [--codepage N] [--height H] --yes | preview FACE --size PT --png OUT [--dpi D]",
+         "    chart NAME [--codepage N] --height H --yes | preview FACE --size PT --png OUT [--dpi D]",
          "Builds a bitmap font from an installed face (or a font file) as the TTF to Bitmap Font Converter\n"
          "does: the size in points at the printer's resolution (build: --dpi, default 203; download: the\n"
          "printer's), the code page's characters (row 0-30 or a name such as PC850 or VISCII), kerning\n"

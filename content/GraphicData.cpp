@@ -47,7 +47,7 @@ std::string GrfData(const platform::MonoImage& image, std::string_view drive, st
         std::string packed(packedSize, '\0');
         compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
                   reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
-                  Z_BEST_COMPRESSION);
+                  Z_DEFAULT_COMPRESSION);
         packed.resize(packedSize);
         const std::string text = kvx::Base64Encode(packed);
         char check[8];

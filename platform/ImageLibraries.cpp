@@ -110,35 +110,40 @@ public:
         m_width = static_cast<int>(m_decoder.output_width);
         m_height = static_cast<int>(m_decoder.output_height);
         m_bits = 8 * m_decoder.num_components;
-        if (m_cmyk)
-            m_line.resize(static_cast<std::size_t>(m_width) * 4);
+        m_line.resize(static_cast<std::size_t>(m_width) * (m_cmyk ? 4 : 3));
         return true;
     }
 
     bool Next(std::uint8_t* rgb) override {
-        if (m_decoder.output_scanline >= m_decoder.output_height)
+        if (m_decoder.output_scanline >= m_decoder.output_height || !ReadLine())
             return false;
-        if (setjmp(m_error.jump))
-            return false;
-        JSAMPROW row = m_cmyk ? m_line.data() : rgb;
-        if (jpeg_read_scanlines(&m_decoder, &row, 1) != 1)
-            return false;
-        if (m_cmyk) {
-            // Files with the Adobe marker (nearly all) store the inks inverted: 255 is no ink.
-            const bool inverted = m_decoder.saw_Adobe_marker;
-            const std::uint8_t* p = m_line.data();
-            for (int x = 0; x < m_width; ++x, p += 4, rgb += 3) {
-                const unsigned k = inverted ? p[3] : 255u - p[3];
-                for (int c = 0; c < 3; ++c)
-                    rgb[c] = static_cast<std::uint8_t>(((inverted ? p[c] : 255u - p[c]) * k + 127) / 255);
-            }
+        if (!m_cmyk) {
+            std::copy_n(m_line.data(), static_cast<std::size_t>(m_width) * 3, rgb);
+            return true;
+        }
+        // Files with the Adobe marker (nearly all) store the inks inverted: 255 is no ink.
+        const bool inverted = m_decoder.saw_Adobe_marker;
+        const std::uint8_t* p = m_line.data();
+        for (int x = 0; x < m_width; ++x, p += 4, rgb += 3) {
+            const unsigned k = inverted ? p[3] : 255u - p[3];
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = static_cast<std::uint8_t>(((inverted ? p[c] : 255u - p[c]) * k + 127) / 255);
         }
         return true;
     }
 
 private:
+    // Only members live across the jump back from a library error.
+    bool ReadLine() {
+        if (setjmp(m_error.jump))
+            return false;
+        m_row = m_line.data();
+        return jpeg_read_scanlines(&m_decoder, &m_row, 1) == 1;
+    }
+
     std::unique_ptr<ByteSource> m_source;
     SequentialReader m_in;
+    JSAMPROW m_row = nullptr;
     jpeg_decompress_struct m_decoder{};
     JpegError m_error{};
     JpegInput m_input{};

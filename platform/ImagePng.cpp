@@ -91,7 +91,7 @@ public:
             for (png_uint_32 y = 0; y < height; ++y)
                 m_rows[y] = m_whole.data() + rowBytes * y;
             png_read_image(m_png, m_rows.data());
-        } else if (m_alpha) {
+        } else {
             m_line.resize(rowBytes);
         }
         return true;
@@ -101,24 +101,31 @@ public:
         if (m_row >= m_height)
             return false;
         const std::size_t rowBytes = static_cast<std::size_t>(m_width) * (m_alpha ? 4 : 3);
-        const int y = m_row++;
+        const std::uint8_t* in = nullptr;
         if (m_interlaced) {
-            const std::uint8_t* in = m_whole.data() + rowBytes * y;
-            if (m_alpha)
-                OnWhite(in, m_width, rgb);
-            else
-                std::copy_n(in, rowBytes, rgb);
-            return true;
+            in = m_whole.data() + rowBytes * static_cast<std::size_t>(m_row);
+        } else {
+            if (!ReadLine())
+                return false;
+            in = m_line.data();
         }
-        if (setjmp(png_jmpbuf(m_png)))
-            return false;
-        png_read_row(m_png, m_alpha ? m_line.data() : rgb, nullptr);
+        ++m_row;
         if (m_alpha)
-            OnWhite(m_line.data(), m_width, rgb);
+            OnWhite(in, m_width, rgb);
+        else
+            std::copy_n(in, rowBytes, rgb);
         return true;
     }
 
 private:
+    // Only members live across the jump back from a library error.
+    bool ReadLine() {
+        if (setjmp(png_jmpbuf(m_png)))
+            return false;
+        png_read_row(m_png, m_line.data(), nullptr);
+        return true;
+    }
+
     std::unique_ptr<ByteSource> m_source;
     SequentialReader m_in;
     png_structp m_png = nullptr;

@@ -289,9 +289,11 @@ TEST(ImageOperations, ErrorDiffusionKeepsTheDarknessOfNearlyWhiteAndNearlyBlackG
     for (const int grey : {1, 2, 3, 64, 128, 200, 252, 253, 254}) {
         const auto g = static_cast<std::uint8_t>(grey);
         const int dots = Dots(Dither(Uniform(kSide, kSide, g, g, g), DitherMethod::ErrorDiffusion));
-        const double expected = kSide * kSide * (255 - grey) / 255.0;
-        // What runs off the right and bottom edges is the only loss.
-        EXPECT_NEAR(dots, expected, expected * 0.05 + 16) << grey;
+        // The rarer of the two colours decides; what runs off the edges and the rows an error takes
+        // to build up to a first dot are the only loss.
+        const int rare = grey > 127 ? dots : kSide * kSide - dots;
+        const double expected = kSide * kSide * std::min(grey, 255 - grey) / 255.0;
+        EXPECT_NEAR(rare, expected, expected * 0.2 + 16) << grey;
     }
     EXPECT_EQ(Dots(Dither(Uniform(kSide, kSide, 255, 255, 255), DitherMethod::ErrorDiffusion)), 0);
     EXPECT_EQ(Dots(Dither(Uniform(kSide, kSide, 0, 0, 0), DitherMethod::ErrorDiffusion)), kSide * kSide);
