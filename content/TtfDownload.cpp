@@ -44,12 +44,15 @@ std::optional<ChosenFont> InstalledFace(const std::string& family, bool bold, bo
     if (!face)
         return std::nullopt;
     // The printer gets the file as it is: a style the family has no face of cannot be made here, so
-    // it is refused rather than sent as the regular face.
-    if ((bold && !face->bold) || (italic && !face->italic)) {
+    // it is refused rather than sent as the regular face. The face's own style decides (the match
+    // may offer a regular face for a bold request, to be emboldened on screen).
+    const auto opened = platform::FontFace::Open(face->file, face->index);
+    const bool noBold = bold && (!opened || !opened->IsBold());
+    const bool noItalic = italic && (!opened || !opened->IsItalic());
+    if (noBold || noItalic) {
         if (error)
-            *error = std::string("no ") + (bold && !face->bold ? "bold" : "") +
-                     (bold && !face->bold && italic && !face->italic ? " " : "") +
-                     (italic && !face->italic ? "italic" : "") + " face of this family is installed";
+            *error = std::string("no ") + (noBold ? "bold" : "") + (noBold && noItalic ? " " : "") +
+                     (noItalic ? "italic" : "") + " face of this family is installed";
         return std::nullopt;
     }
     ChosenFont font{face->family, face->file, 0, face->index};

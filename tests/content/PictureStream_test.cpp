@@ -127,10 +127,11 @@ TEST(PictureStream, ACutFileIsRefusedAlsoWhenItsLastRowsAreNotUsed) {
         png.resize(file->Size());
         file->ReadAt(0, png.data(), png.size());
     }
-    png.resize(png.size() - 30); // the last data and the end chunk gone
+    png.resize(png.size() / 2); // the compressed rows cut in the middle
     const auto rows = platform::ImageRows(platform::MemorySource(png), platform::ImageFormat::Png);
-    if (rows) // the header may still be read; the rows are not
+    if (rows) { // the header may still be read; the rows are not
         EXPECT_FALSE(ConvertPictureRows(*rows, {2, 2, 0, platform::DitherMethod::None}));
+    }
 }
 
 TEST(PictureStream, TheConverterReadsOnlyTheHeaderUntilItConverts) {

@@ -342,7 +342,11 @@ TEST_F(TtfDownloadTest, DownloadChecksInOrderAndSendsTheFileRead) {
     ExpectListing(logic, {"R:AB.TTF 2048"});
     ASSERT_TRUE(logic.storage.ReadStorages());
     EXPECT_EQ(logic.CheckDownload("AB", size), TtfDownload::Refusal::NoFont);
-    const std::vector<std::uint8_t> bytes = FontBytes(5000);
+    // A TrueType table directory (one "glyf" table) in front of the font's other bytes.
+    std::vector<std::uint8_t> bytes = {0,   1,   0, 0, 0, 1, 0, 16, 0, 0,  0, 0, 'g', 'l',
+                                       'y', 'f', 0, 0, 0, 0, 0, 0,  0, 28, 0, 0, 0,   0};
+    const std::vector<std::uint8_t> rest = FontBytes(5000 - bytes.size());
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
     logic.font = {"Test", folder.Write("t.ttf", std::string(bytes.begin(), bytes.end())), bytes.size()};
     EXPECT_EQ(logic.CheckDownload("A.B", size), TtfDownload::Refusal::BadName);
     EXPECT_EQ(logic.CheckDownload("NEW", size), TtfDownload::Refusal::None);
