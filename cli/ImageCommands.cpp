@@ -9,6 +9,8 @@
 #include "content/ImageConverter.h"
 #include "content/PcxStore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -314,12 +316,20 @@ int RunStorage(const Arguments& args) {
     if (list)
         return StorageList(args, storage);
     // The printer takes a removal or recall of a name it lacks without a word: ask the listing.
-    for (const marlinq::StorageRow& row : rows) {
+    for (marlinq::StorageRow& row : rows) {
         storage.selectedDrive = row.drive == "E:" ? 1 : 0;
         if (!storage.Exists(row.file)) {
             Complain("no such file on the printer: " + row.drive + row.file);
             return kExitFailed;
         }
+        // The name goes out as the printer lists it.
+        for (const marlinq::StorageRow& listed : storage.Shown().rows)
+            if (listed.file.size() == row.file.size() &&
+                std::equal(listed.file.begin(), listed.file.end(), row.file.begin(), [](char a, char b) {
+                    return std::toupper(static_cast<unsigned char>(a)) ==
+                           std::toupper(static_cast<unsigned char>(b));
+                }))
+                row.file = listed.file;
     }
     marlinq::TrafficWatch watch;
     const bool ok = action == "remove" ? storage.Remove(rows) : storage.TestPrint(rows);
