@@ -46,7 +46,7 @@ TEST(CliImageOutputs, ConvertedBytesMatchTheRecordedOnes) {
         std::istringstream words(options);
         for (std::string w; words >> w;)
             args.push_back(w);
-        const RunResult r = Run(args, 120000);
+        const RunResult r = clitest::Run(args, 120000);
         ASSERT_EQ(r.status, 0) << line << "\n" << r.err;
         std::ifstream in(out, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
