@@ -168,15 +168,20 @@ const std::vector<CommandSpec>& Commands() {
         {"image",
          "image convert|download IN --name N [--format grf|png] [--drive R:|E:] [--width W] [--height H]\n"
          "    [--keep-aspect] [--rotate 0|90|180|270] [--dither none|diffusion|ordered|bayer4|bayer8]\n"
-         "    [--out FILE] [--yes]",
+         "    [--encoding hex|z64] [--pace spec|off] [--out FILE] [--yes]",
          "Converts a picture (BMP, PCX, PNG, JPEG, TIFF, GIF) to a one-bit printer graphic as the Image\n"
          "Converter does: resized (nearest pixel; a side over 2496 dots is cut to 2496 with a warning),\n"
          "then turned clockwise, then dithered (none: each pixel the nearer of black and white).\n"
          "--keep-aspect lets --width or --height set the other side. convert writes to --out exactly\n"
          "the bytes a download sends, without a printer; download (needs --port, a QX printer) checks the\n"
          "name, the free space and the 5 MiB limit, asks --yes before overwriting, sends the graphic in\n"
-         "4096-byte pieces and lists the storage again. --format png needs new enough firmware.\n",
-         {"--name", "--format", "--drive", "--width", "--height", "--rotate", "--dither", "--out"},
+         "4096-byte pieces and lists the storage again. --format png needs new enough firmware.\n"
+         "--encoding z64 writes a GRF graphic compressed (Base64 of zlib data with a check value) instead\n"
+         "of two hexadecimal digits a byte: the same dots in a fraction of the bytes. --pace off sends\n"
+         "the pieces without the pauses between them, for printers that take data at line speed. Large\n"
+         "pictures are read row by row and never held whole.\n",
+         {"--name", "--format", "--drive", "--width", "--height", "--rotate", "--dither", "--encoding",
+          "--pace", "--out"},
          {"--keep-aspect", "--yes"},
          2,
          2,
@@ -223,7 +228,7 @@ const std::vector<CommandSpec>& Commands() {
          "bmpfont build FACE --size PT --out FILE.prn [--dpi D] | download FACE --size PT (--port)\n"
          "    [--name N] [--codepage N|NAME] [--bold] [--italic] [--underline] [--strikeout] [--kerning K]\n"
          "    [--space S] [--json] | list | remove NAME | print NAME [--test TEXT] [--codepage N] |\n"
-         "    chart NAME [--codepage N] [--height H] --yes | preview FACE --size PT --png OUT [--dpi D]",
+         "    chart NAME [--codepage N] --height H --yes | preview FACE --size PT --png OUT [--dpi D]",
          "Builds a bitmap font from an installed face (or a font file) as the TTF to Bitmap Font Converter\n"
          "does: the size in points at the printer's resolution (build: --dpi, default 203; download: the\n"
          "printer's), the code page's characters (row 0-30 or a name such as PC850 or VISCII), kerning\n"

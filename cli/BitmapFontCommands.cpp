@@ -217,8 +217,10 @@ int RunBitmapFont(const Arguments& args) {
     const int first = marlinq::CodePageRowAt(row)->first;
     int height = 0;
     if (action == "chart") {
-        if (args.Has("--height") && !ParseInt(args.Value("--height"), 0, 255, height)) {
-            Complain("--height is the font's height in dots, 0-255");
+        // The printer keeps the font's height to itself: without it the chart's label would be
+        // too short for its lines.
+        if (!args.Has("--height") || !ParseInt(args.Value("--height"), 1, 255, height)) {
+            Complain("chart needs --height, the font's height in dots (1-255), to size its label");
             return kExitUsage;
         }
         if (!args.Has("--yes")) {
@@ -247,10 +249,8 @@ int RunBitmapFont(const Arguments& args) {
     } else if (action == "remove") {
         sent = marlinq::RemoveBitmapFont(name);
     } else if (action == "print") {
-        const int conversion = marlinq::CodePageRowAt(row)->conversion;
-        const std::string text = platform::WideToCodePage(
-            kvx::Widen(args.Value("--test", marlinq::BitmapFontBuilder::kDefaultTestString)).view(),
-            conversion == 0 ? platform::SystemCodePage() : conversion);
+        const std::string text = marlinq::TextToPrinterCodes(
+            kvx::Widen(args.Value("--test", marlinq::BitmapFontBuilder::kDefaultTestString)).view(), row);
         sent = marlinq::SendBitmapFontTestPrint(printer,
                                                 marlinq::BitmapFontTestPrint(printer, false, name, text, 0));
     } else {

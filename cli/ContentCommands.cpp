@@ -51,6 +51,9 @@ int ResultStatus(marlinq::SendResult result, const std::string& path) {
     case marlinq::SendResult::CannotOpen:
         Complain(Message(107) + " " + path);
         return kExitUsage;
+    case marlinq::SendResult::FileChanged:
+        Complain(path + " changed while it was sent; what the printer got is not the file");
+        return kExitFailed;
     default:
         Complain("the printer link failed during the transfer");
         return kExitNoConnection;
@@ -117,6 +120,27 @@ int BasList(const Arguments& args, marlinq::BasicDownloader& basic) {
     return kExitOk;
 }
 
+// The printer takes a delete or run of a program it lacks without a word: ask the listing of the
+// chosen storage first. The name is compared as it is sent, since that is how the printer finds it.
+int ProgramListed(marlinq::BasicDownloader& basic, const std::string& name) {
+    marlinq::TrafficWatch watch;
+    const int storage = basic.storage;
+    if (!basic.RefreshListing()) {
+        Complain(watch.Reason());
+        return kExitNoConnection;
+    }
+    basic.storage = storage;
+    for (const auto& row : basic.Rows())
+        if (row.second == name)
+            return kExitOk;
+    if (basic.listingCut) {
+        Complain("the program listing came without its line end; it may be incomplete");
+        return kExitFailed;
+    }
+    Complain("no such file on the printer: " + std::string(basic.Storage()) + name);
+    return kExitFailed;
+}
+
 const char* const kBasActions[] = {"store", "list", "print-list", "delete", "delete-all", "run", "stop"};
 
 } // namespace
@@ -158,14 +182,18 @@ int RunBas(const Arguments& args) {
         return BasList(args, basic);
     if (action == "print-list") {
         ok = basic.PrintListing();
-    } else if (action == "delete") {
-        basic.deleteName = args.positional[1];
-        ok = basic.DeleteOne();
+    } else if (action == "delete" || action == "run") {
+        if (const int status = ProgramListed(basic, args.positional[1]); status != kExitOk)
+            return status;
+        if (action == "delete") {
+            basic.deleteName = args.positional[1];
+            ok = basic.DeleteOne();
+        } else {
+            basic.runName = args.positional[1];
+            ok = basic.Start();
+        }
     } else if (action == "delete-all") {
         ok = basic.DeleteAllConfirmed();
-    } else if (action == "run") {
-        basic.runName = args.positional[1];
-        ok = basic.Start();
     } else {
         ok = basic.Stop();
     }

@@ -73,9 +73,11 @@ int Prepare(const Arguments& args, Request& r) {
     std::string error;
     if (byFamily) {
         const auto face =
-            marlinq::InstalledFace(args.Value("--family"), args.Has("--bold"), args.Has("--italic"));
+            marlinq::InstalledFace(args.Value("--family"), args.Has("--bold"), args.Has("--italic"), &error);
         if (!face) {
-            Complain(Message(285) + " (no scalable face of the family " + args.Value("--family") + ")");
+            Complain(Message(285) + (error.empty()
+                                         ? " (no scalable face of the family " + args.Value("--family") + ")"
+                                         : " (" + args.Value("--family") + ": " + error + ")"));
             return kExitUsage;
         }
         r.font = *face;

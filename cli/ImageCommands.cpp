@@ -9,6 +9,8 @@
 #include "content/ImageConverter.h"
 #include "content/PcxStore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,8 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 struct Conversion {
     marlinq::ImageConverter converter;
     marlinq::GraphicFormat format = marlinq::GraphicFormat::Grf;
+    marlinq::GraphicEncoding encoding = marlinq::GraphicEncoding::Hex;
+    marlinq::Pace pace = marlinq::Pace::Standard;
     std::string drive = "R:";
     std::string name;
 };
@@ -73,16 +77,29 @@ int Prepare(const Arguments& args, Conversion& c) {
         return kExitUsage;
     }
     c.format = format == "png" ? marlinq::GraphicFormat::Png : marlinq::GraphicFormat::Grf;
+    const std::string encoding = args.Value("--encoding", "hex");
+    if ((encoding != "hex" && encoding != "z64") || (encoding == "z64" && format == "png")) {
+        Complain("--encoding is hex or z64 (for GRF graphics)");
+        return kExitUsage;
+    }
+    c.encoding = encoding == "z64" ? marlinq::GraphicEncoding::Z64 : marlinq::GraphicEncoding::Hex;
+    const std::string pace = args.Value("--pace", "spec");
+    if (pace != "spec" && pace != "off") {
+        Complain("--pace is spec or off");
+        return kExitUsage;
+    }
+    c.pace = pace == "off" ? marlinq::Pace::Off : marlinq::Pace::Standard;
     c.drive = args.Value("--drive", "R:");
     if (c.drive != "R:" && c.drive != "E:") {
         Complain("--drive is R: or E:");
         return kExitUsage;
     }
-    c.name = args.Value("--name");
-    if (!marlinq::ValidGraphicName(c.name)) {
+    const std::optional<std::string> name = marlinq::GraphicNameBytes(args.Value("--name"));
+    if (!name) {
         Complain(OneLine(Message(321)));
         return kExitUsage;
     }
+    c.name = *name;
     int rotation = 0;
     if (args.Has("--rotate") && (!ParseInt(args.Value("--rotate"), 0, 270, rotation) || rotation % 90)) {
         Complain("--rotate is 0, 90, 180 or 270");
@@ -94,12 +111,17 @@ int Prepare(const Arguments& args, Conversion& c) {
         Complain("--width and --height are whole numbers of dots from 1 (above 2496 taken as 2496)");
         return kExitUsage;
     }
+    // With the aspect kept one side sets the other: both given would leave one of them unused.
+    if (width && height && args.Has("--keep-aspect")) {
+        Complain("--keep-aspect takes --width or --height, not both");
+        return kExitUsage;
+    }
     platform::DitherMethod dither = platform::DitherMethod::None;
     if (args.Has("--dither") && !ParseDither(args.Value("--dither"), dither))
         return kExitUsage;
     const std::string& path = args.positional[1];
     bool limited = false;
-    if (!c.converter.Open(path, limited)) {
+    if (!c.converter.Inspect(path, limited)) {
         Complain("not a picture that can be read: " + path);
         return kExitUsage;
     }
@@ -114,6 +136,10 @@ int Prepare(const Arguments& args, Conversion& c) {
     if (height && !(width && conv.keepAspect))
         conv.TypeHeight(height, false);
     conv.Convert();
+    if (conv.converted.Empty()) {
+        Complain("not a picture that can be read: " + path);
+        return kExitUsage;
+    }
     return kExitOk;
 }
 
@@ -125,7 +151,7 @@ int ImageConvert(const Arguments& args) {
     Conversion c;
     if (const int status = Prepare(args, c); status != kExitOk)
         return status;
-    const std::string data = c.converter.DownloadData(c.format, c.drive, c.name);
+    const std::string data = c.converter.DownloadData(c.format, c.drive, c.name, c.encoding);
     if (!WriteFile(args.Value("--out"), data)) {
         Complain(Message(107) + " " + args.Value("--out"));
         return kExitUsage;
@@ -194,9 +220,9 @@ int ImageDownload(const Arguments& args) {
         Complain(OneLine(Message(327) + "\n" + Message(328) + file) + "; add --yes to overwrite");
         return kExitUsage;
     }
-    const std::string data = c.converter.DownloadData(c.format, c.drive, c.name);
+    const std::string data = c.converter.DownloadData(c.format, c.drive, c.name, c.encoding);
     marlinq::TrafficWatch watch;
-    if (marlinq::SendGraphic(data, Progress("storing " + c.drive + file), nullptr) !=
+    if (marlinq::SendGraphic(data, Progress("storing " + c.drive + file), nullptr, c.pace) !=
         marlinq::SendResult::Done) {
         Complain(watch.Reason());
         return kExitNoConnection;
@@ -289,6 +315,22 @@ int RunStorage(const Arguments& args) {
         return status;
     if (list)
         return StorageList(args, storage);
+    // The printer takes a removal or recall of a name it lacks without a word: ask the listing.
+    for (marlinq::StorageRow& row : rows) {
+        storage.selectedDrive = row.drive == "E:" ? 1 : 0;
+        if (!storage.Exists(row.file)) {
+            Complain("no such file on the printer: " + row.drive + row.file);
+            return kExitFailed;
+        }
+        // The name goes out as the printer lists it.
+        for (const marlinq::StorageRow& listed : storage.Shown().rows)
+            if (listed.file.size() == row.file.size() &&
+                std::equal(listed.file.begin(), listed.file.end(), row.file.begin(), [](char a, char b) {
+                    return std::toupper(static_cast<unsigned char>(a)) ==
+                           std::toupper(static_cast<unsigned char>(b));
+                }))
+                row.file = listed.file;
+    }
     marlinq::TrafficWatch watch;
     const bool ok = action == "remove" ? storage.Remove(rows) : storage.TestPrint(rows);
     if (!ok) {
@@ -319,7 +361,7 @@ int RunPcx(const Arguments& args) {
             Complain(Message(107) + " " + path);
             return kExitUsage;
         }
-        bytes = *stored;
+        bytes = std::move(*stored);
         name = args.Value("--name");
         // Without --name the file title gives it; 8 characters fit every printer (10 on QX ones).
         if (!args.Has("--name"))
@@ -336,7 +378,7 @@ int RunPcx(const Arguments& args) {
         return kExitUsage;
     }
     if (action == "store" && args.Has("--prn")) {
-        if (!WriteFile(args.Value("--prn"), marlinq::PcxPrnFile(bytes, name, false))) {
+        if (!marlinq::WritePcxPrnFile(args.Value("--prn"), bytes, name, false)) {
             Complain(Message(107) + " " + args.Value("--prn"));
             return kExitUsage;
         }

@@ -106,68 +106,102 @@ int RunQuery(const Arguments& args) {
 
 namespace {
 
-// The bytes of a regular file; anything else (a folder, a FIFO, a device) is refused before it is
-// read, so the command neither blocks on a pipe nor reads a device without end.
-bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+// A regular file opened for sending; anything else (a folder, a FIFO, a device) is refused before it
+// is read, so the command neither blocks on a pipe nor reads a device without end. -1 after a
+// complaint.
+int OpenRegularFile(const std::string& path, struct stat& st) {
     // Non-blocking, so opening a FIFO with no writer returns at once and is then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         Complain("cannot read " + path);
-        return false;
+        return -1;
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok && !S_ISREG(st.st_mode)) {
-        Complain(path + " is not a regular file; only files are sent");
-        ok = false;
-    } else if (ok && st.st_size > kLargestFile) {
-        Complain(path + " is larger than any printer takes");
-        ok = false;
-    } else if (ok) {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got != bytes.size()) {
-            Complain("cannot read " + path);
-            ok = false;
-        }
-    } else {
-        Complain("cannot read " + path);
+    std::string problem;
+    if (::fstat(fd, &st) != 0)
+        problem = "cannot read " + path;
+    else if (!S_ISREG(st.st_mode))
+        problem = path + " is not a regular file; only files are sent";
+    else if (st.st_size > kLargestFile)
+        problem = path + " is larger than any printer takes";
+    else if (st.st_size == 0)
+        problem = path + " is empty; nothing to send";
+    if (!problem.empty()) {
+        Complain(problem);
+        ::close(fd);
+        return -1;
     }
-    ::close(fd);
-    return ok;
+    return fd;
+}
+
+std::size_t ReadSome(int fd, std::uint8_t* out, std::size_t size, bool& failed) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, out + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = true;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_ino == b.st_ino && a.st_dev == b.st_dev &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 } // namespace
 
 int RunSend(const Arguments& args) {
     const std::string& path = args.positional[0];
-    std::vector<std::uint8_t> bytes;
-    if (!ReadRegularFile(path, bytes))
+    struct stat before {};
+    const int fd = OpenRegularFile(path, before);
+    if (fd < 0)
         return kExitUsage;
-    if (bytes.empty()) {
-        Complain(path + " is empty; nothing to send");
-        return kExitUsage;
-    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
 
     Session session;
     const int status = Open(args, session);
     if (status != kExitOk)
         return status;
+    // The file goes in pieces as it is read, so memory stays flat at any size; a file that changes
+    // while it is read is an error, not a smaller or mixed success.
+    const auto size = static_cast<std::uint64_t>(before.st_size);
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<std::uint8_t> piece(kPiece);
+    std::uint64_t read = 0, written = 0;
+    bool readFailed = false, linkFailed = false;
     marlinq::LabelModeWrap(true);
-    const int written = marlinq::SendBytes(bytes.data(), static_cast<int>(bytes.size()));
+    while (read < size && !readFailed && !linkFailed) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size - read));
+        const std::size_t got = ReadSome(fd, piece.data(), want, readFailed);
+        if (got == 0)
+            break;
+        read += got;
+        const int sent = marlinq::SendBytes(piece.data(), static_cast<int>(got));
+        written += static_cast<std::uint64_t>(std::max(sent, 0));
+        linkFailed = sent != static_cast<int>(got);
+    }
     marlinq::LabelModeWrap(false);
-    if (written != static_cast<int>(bytes.size())) {
-        Complain("sent " + std::to_string(written < 0 ? 0 : written) + " of " + std::to_string(bytes.size()) +
+    if (linkFailed) {
+        Complain("sent " + std::to_string(written) + " of " + std::to_string(size) +
                  " bytes; the link to the printer failed");
         return kExitNoConnection;
+    }
+    struct stat after {};
+    std::uint8_t extra = 0;
+    bool unused = false;
+    const bool grew = read == size && ReadSome(fd, &extra, 1, unused) == 1;
+    if (readFailed || read != size || grew || ::fstat(fd, &after) != 0 || !SameFile(before, after)) {
+        Complain(path + (readFailed ? " could not be read to its end" : " changed while it was sent") +
+                 "; sent " + std::to_string(written) + " of " + std::to_string(size) + " bytes");
+        return kExitFailed;
     }
     std::cout << "sent " << written << " bytes\n";
     return kExitOk;

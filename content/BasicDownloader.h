@@ -13,8 +13,8 @@ namespace marlinq {
 // Progress of a long send: position and range (0 to steps).
 using ProgressFn = std::function<void(int position, int steps)>;
 
-// How a send to the printer ended.
-enum class SendResult { Done, CannotOpen, LinkFailed };
+// How a send to the printer ended. FileChanged: the file changed while it was read and sent.
+enum class SendResult { Done, CannotOpen, LinkFailed, FileChanged };
 
 // The program file chosen for upload: name and size as the window shows them.
 struct ChosenFile {

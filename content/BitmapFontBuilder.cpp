@@ -68,6 +68,8 @@ bool BitmapFontBuilder::Prepare(bool resetOverrides) {
     m_cells.SetCellHeight(kPreviewCell);
     m_cells.SetCanvasWidth(kPreviewCell);
     const auto& map = kCharMaps[static_cast<std::size_t>(codePage)];
+    m_engine.SetFitCharacters(map, row->first, row->last);
+    m_cells.SetFitCharacters(map, row->first, row->last);
     m_defaultSpace = m_engine.DefaultSpaceWidth(map);
     if (useDefaults) {
         m_engine.SetKerning(0);

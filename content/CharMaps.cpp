@@ -1,5 +1,7 @@
 #include "content/CharMaps.h"
 
+#include "platform/CodePage.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -49,7 +51,46 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
+// The code a chart draws `c` at, or -1. Control positions below the row's first code are not
+// printable characters, so they are never chosen.
+int ChartCode(const CodePageRow& row, const std::array<char32_t, 256>& chart, char32_t c) {
+    if (c == kEmptyPosition)
+        return -1;
+    if (c >= 0x20 && c < 0x7F && chart[c] == c)
+        return static_cast<int>(c);
+    for (int code = std::max(row.first, 1); code <= row.last; ++code)
+        if (chart[static_cast<std::size_t>(code)] == c)
+            return code;
+    return -1;
+}
+
 } // namespace
+
+std::string TextToPrinterCodes(std::u16string_view text, int rowIndex) {
+    const CodePageRow* row = CodePageRowAt(rowIndex);
+    if (!row)
+        return {};
+    const auto& chart = kCharMaps[static_cast<std::size_t>(rowIndex)];
+    const int conversion = row->conversion == 0 ? platform::SystemCodePage() : row->conversion;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t units = 1;
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            units = 2;
+        }
+        if (const int code = ChartCode(*row, chart, c); code >= 0) {
+            out += static_cast<char>(code);
+        } else {
+            const std::string converted = platform::WideToCodePage(text.substr(i, units), conversion);
+            out += converted.empty() ? std::string("?") : converted;
+        }
+        i += units - 1;
+    }
+    return out;
+}
 
 std::span<const CodePageRow> CodePageRows() {
     return kRows;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace marlinq {
@@ -30,5 +31,11 @@ std::span<const CodePageRow> CodePageRows();
 const CodePageRow* CodePageRowAt(int index);
 // The row whose item starts with `text` (case-insensitive, such as "PC850" or "viscii"), or -1.
 int FindCodePageRow(std::string_view text);
+
+// Text typed on this computer as the printer codes of a row's page: each character becomes the code
+// whose chart position draws it; one the chart lacks goes through the row's conversion code page
+// (the system ANSI page for 0), and '?' when that has none either. Every row converts, also those
+// whose page this computer has no converter for.
+std::string TextToPrinterCodes(std::u16string_view text, int row);
 
 } // namespace marlinq

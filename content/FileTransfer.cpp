@@ -4,6 +4,7 @@
 #include "app/TrafficWatch.h"
 #include "platform/CodePage.h"
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace marlinq {
@@ -102,21 +103,45 @@ std::optional<std::uint64_t> TransferSize(const std::string& path) {
     return total;
 }
 
+namespace {
+
+// What tells one state of a file from another: a file truncated, grown, rewritten or replaced while
+// it is sent differs in one of these.
+struct FileState {
+    bool known = false;
+    struct stat info {};
+    bool operator==(const FileState& o) const {
+        return known && o.known && info.st_size == o.info.st_size && info.st_ino == o.info.st_ino &&
+               info.st_dev == o.info.st_dev && info.st_mtim.tv_sec == o.info.st_mtim.tv_sec &&
+               info.st_mtim.tv_nsec == o.info.st_mtim.tv_nsec;
+    }
+};
+
+FileState StateOf(const std::string& path) {
+    FileState s;
+    s.known = ::stat(path.c_str(), &s.info) == 0;
+    return s;
+}
+
+} // namespace
+
 SendResult TransferFile(const std::string& path, const ProgressFn& progress, std::uint64_t* sent) {
+    const FileState before = StateOf(path);
     // The converted length decides the steps before the first byte goes, as for a file read whole.
     const std::optional<std::uint64_t> total = TransferSize(path);
     TransferStream stream;
-    if (!total || !stream.Open(path))
+    if (!before.known || !total || !stream.Open(path))
         return SendResult::CannotOpen;
     TrafficWatch watch;
     const int steps = ProgressSteps(*total);
     if (progress)
         progress(0, steps);
     std::vector<std::uint8_t> piece(kPieceSize);
-    std::uint64_t count = 0;
+    std::uint64_t count = 0, read = 0;
     int position = 0;
     for (;;) {
         const std::size_t n = stream.Read(piece.data(), piece.size());
+        read += n;
         // The last write carries the rest, which may be nothing (a no-op on the link).
         if (n > 0)
             count += static_cast<std::uint64_t>(std::max(SendBytes(piece.data(), static_cast<int>(n)), 0));
@@ -131,7 +156,10 @@ SendResult TransferFile(const std::string& path, const ProgressFn& progress, std
         *sent = count;
     if (!watch.Ok())
         return SendResult::LinkFailed;
-    return stream.Failed() ? SendResult::CannotOpen : SendResult::Done;
+    if (stream.Failed())
+        return SendResult::CannotOpen;
+    // A file cut short, grown or rewritten while it went out is no success, whatever was sent.
+    return read == *total && StateOf(path) == before ? SendResult::Done : SendResult::FileChanged;
 }
 
 } // namespace marlinq

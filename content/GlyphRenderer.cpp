@@ -47,6 +47,8 @@ bool GlyphRenderer::SetFont(const GlyphFontStyle& style, std::string* error) {
                                     : platform::FontFace::FromBytes(style.bytes, style.index, error);
     if (!face)
         return false;
+    // A style the family has no face of is made from the regular face rather than left out.
+    face->SetSynthetic(style.bold && !face->IsBold(), style.italic && !face->IsItalic());
     m_face = std::move(face);
     m_style = style;
     m_emForHeight.clear();
@@ -109,30 +111,72 @@ void GlyphRenderer::ClearCache() {
         m_cache.clear();
 }
 
+bool GlyphRenderer::SetFitCharacters(const std::array<char32_t, 256>& map, int first, int last) {
+    if (Busy())
+        return false;
+    std::vector<char32_t> chars;
+    for (int code = std::max(first, 0); code <= std::min(last, 255); ++code) {
+        const char32_t c = map[static_cast<std::size_t>(code)];
+        if (c >= 0x20 && c != kEmptyPosition)
+            chars.push_back(c);
+    }
+    std::sort(chars.begin(), chars.end());
+    chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
+    if (chars != m_fitChars) {
+        m_fitChars = std::move(chars);
+        m_emForHeight.clear();
+        m_currentEm = 0;
+        m_cache.clear();
+    }
+    return true;
+}
+
+platform::FontFace::LineMetrics GlyphRenderer::ExtentAtCurrentSize() const {
+    // The line metrics of many faces leave out the accents of capitals (Ä, Å, É in the common URW
+    // fonts reach above the ascender): the ink of every character of the page counts as well.
+    platform::FontFace::LineMetrics extent = m_face->Metrics();
+    for (const char32_t c : m_fitChars) {
+        if (!m_face->HasGlyph(c))
+            continue;
+        const auto glyph = m_face->Render(c);
+        if (!glyph || glyph->rows <= 0 || glyph->width <= 0)
+            continue;
+        extent.ascender = std::max(extent.ascender, glyph->top);
+        extent.descender = std::max(extent.descender, glyph->rows - glyph->top);
+    }
+    return extent;
+}
+
 bool GlyphRenderer::SizeFor(int height, platform::FontFace::LineMetrics& metrics) {
-    // A font is asked for by its cell height (ascender plus descender), FreeType by its em: find the
-    // em whose cell fills the height without exceeding it. A size change reruns the face's hinting
-    // set-up, so the face stays at its size while the heights asked for stay the same.
+    // A font is asked for by its cell height (ascender plus descender, or the ink of the page's
+    // characters where it reaches further), FreeType by its em: find the em whose cell fills the
+    // height without exceeding it. A size change reruns the face's hinting set-up, so the face stays
+    // at its size while the heights asked for stay the same.
     auto known = m_emForHeight.find(height);
     if (known == m_emForHeight.end()) {
         m_currentEm = 0;
         if (!m_face->SetPixelSize(height))
             return false;
-        const auto first = m_face->Metrics();
+        const auto first = ExtentAtCurrentSize();
         const int cell = std::max(1, first.ascender + first.descender);
         int em = std::max(1, (height * height + cell / 2) / cell);
-        while (em > 1 && m_face->SetPixelSize(em) &&
-               m_face->Metrics().ascender + m_face->Metrics().descender > height)
+        platform::FontFace::LineMetrics extent{};
+        while (m_face->SetPixelSize(em)) {
+            extent = ExtentAtCurrentSize();
+            if (em == 1 || extent.ascender + extent.descender <= height)
+                break;
             --em;
-        known = m_emForHeight.emplace(height, em).first;
+        }
+        known = m_emForHeight.emplace(height, std::make_pair(em, extent)).first;
+        m_currentEm = 0;
     }
-    if (m_currentEm != known->second) {
-        if (!m_face->SetPixelSize(known->second)) {
+    if (m_currentEm != known->second.first) {
+        if (!m_face->SetPixelSize(known->second.first)) {
             m_currentEm = 0;
             return false;
         }
-        m_currentEm = known->second;
-        m_currentMetrics = m_face->Metrics();
+        m_currentEm = known->second.first;
+        m_currentMetrics = known->second.second;
     }
     metrics = m_currentMetrics;
     return true;
@@ -265,6 +309,7 @@ bool GlyphRenderer::StartBuild(int first, int last, const std::array<char32_t, 2
     if (Busy() || !m_face || m_cellHeight < 1 || last < first || first < 0 || last > 255)
         return false;
     JoinThread();
+    SetFitCharacters(map, first, last);
     m_busy = true;
     m_thread = std::thread([this, first, last, map] { RunBuild(first, last, map); });
     return true;

@@ -94,6 +94,9 @@ public:
     // Renders one character as it would look with other per-character values, leaving the tables and
     // the cache as they were (the character editor's preview).
     std::optional<GlyphBitmap> RenderWith(char32_t code, const Override& values);
+    // The characters every cell must hold whole: the face is sized so that their ink fits the cell
+    // height, not only its line metrics. Set by each build from its map and code range.
+    bool SetFitCharacters(const std::array<char32_t, 256>& map, int first, int last);
     // Half the width of the glyph the map gives for code 65 (U+0041 when the face lacks it).
     int DefaultSpaceWidth(const std::array<char32_t, 256>& map);
     void ClearCache();
@@ -103,6 +106,7 @@ private:
     std::optional<GlyphBitmap> Render(char32_t code);
     std::optional<GlyphBitmap> RenderFixedCell(char32_t code);
     bool SizeFor(int height, platform::FontFace::LineMetrics& metrics);
+    platform::FontFace::LineMetrics ExtentAtCurrentSize() const;
     StyleLines LinesFor(const platform::FontFace::LineMetrics& metrics, int top) const;
     void JoinThread();
 
@@ -117,8 +121,10 @@ private:
     std::vector<std::uint8_t> m_fits;
     std::vector<std::int8_t> m_shifts;
     bool m_overridesInUse = false;
-    std::map<int, int> m_emForHeight; // cell height -> the em size that fills it
-    int m_currentEm = 0;              // the em the face is set to (0: unknown)
+    std::vector<char32_t> m_fitChars;
+    // cell height -> the em size that fills it, and the extent (ascender, descender) at that em
+    std::map<int, std::pair<int, platform::FontFace::LineMetrics>> m_emForHeight;
+    int m_currentEm = 0; // the em the face is set to (0: unknown)
     platform::FontFace::LineMetrics m_currentMetrics;
     std::unordered_map<char32_t, GlyphBitmap> m_cache;
     std::set<char32_t> m_missing;

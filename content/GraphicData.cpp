@@ -2,6 +2,7 @@
 
 #include "app/StringTable.h"
 #include "foundation/XString.h"
+#include "platform/CodePage.h"
 #include "settings/PrinterInfo.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <tuple>
+#include <zlib.h>
 
 namespace marlinq {
 
@@ -18,12 +20,40 @@ LimitedSize LimitGraphicSize(int width, int height) {
     return s;
 }
 
-std::string GrfData(const platform::MonoImage& image, std::string_view drive, std::string_view name) {
+namespace {
+
+// The graphic's bytes as the download carries them: rows top first, padded to 4 bytes with no dots.
+std::string GrfBytes(const platform::MonoImage& image, int rowBytes) {
+    std::string bytes(static_cast<std::size_t>(rowBytes) * image.height, '\0');
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.bits.data() + static_cast<std::size_t>(y) * image.stride, image.stride,
+                    bytes.data() + static_cast<std::size_t>(y) * rowBytes);
+    return bytes;
+}
+
+} // namespace
+
+std::string GrfData(const platform::MonoImage& image, std::string_view drive, std::string_view name,
+                    GraphicEncoding encoding) {
     const int rowBytes = ((image.width + 31) / 32) * 4;
     const std::uint64_t total = static_cast<std::uint64_t>(rowBytes) * image.height;
     std::string out = "~DG" + std::string(drive) + std::string(name) + ".GRF," + std::to_string(total) + "," +
                       std::to_string(rowBytes) + ",";
     static constexpr std::string_view kEnd = "^XA\r\n^XZ\r\n";
+    if (encoding == GraphicEncoding::Z64) {
+        // The label language's compressed form: zlib data in Base64 with the check value of the text.
+        const std::string bytes = GrfBytes(image, rowBytes);
+        uLongf packedSize = compressBound(static_cast<uLong>(bytes.size()));
+        std::string packed(packedSize, '\0');
+        compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                  Z_DEFAULT_COMPRESSION);
+        packed.resize(packedSize);
+        const std::string text = kvx::Base64Encode(packed);
+        char check[8];
+        std::snprintf(check, sizeof check, ":%04x", static_cast<unsigned>(Crc16Xmodem(text)));
+        return out + ":Z64:" + text + check + std::string(kEnd);
+    }
     out.reserve(out.size() + total * 2 + kEnd.size());
     // Two digits per byte from one table, so the text of a large picture is one pass of copies.
     static const auto kPairs = [] {
@@ -108,6 +138,18 @@ bool ValidGraphicName(std::string_view name) {
             return false;
     }
     return true;
+}
+
+std::optional<std::string> GraphicNameBytes(std::string_view typed) {
+    // Eight characters as the printer counts them: one byte each in the system code page, so "ÄÖÜ"
+    // counts three, not the six of its UTF-8 spelling. A character the page lacks is refused rather
+    // than sent as '?'.
+    const kvx::XStringW wide = kvx::Widen(typed);
+    const int page = platform::SystemCodePage();
+    std::string bytes = platform::WideToCodePage(wide.view(), page);
+    if (platform::CodePageToWide(bytes, page) != wide.view() || !ValidGraphicName(bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 bool PngDownloadAllowed(int family, std::string_view modelName, std::string_view reply) {

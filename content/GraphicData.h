@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,9 +25,15 @@ struct LimitedSize {
 };
 LimitedSize LimitGraphicSize(int width, int height);
 
-// The hexadecimal graphic download: "~DG" drive name ".GRF," total "," row bytes "," hex "^XA\r\n^XZ\r\n".
+// How the bytes of a GRF download are written: two hexadecimal digits a byte, or compressed
+// (":Z64:" Base64 of zlib data and ":" the CRC-16/XMODEM of the Base64 text in four digits), which is
+// a fraction of the size for a label picture.
+enum class GraphicEncoding { Hex, Z64 };
+
+// The graphic download: "~DG" drive name ".GRF," total "," row bytes "," data "^XA\r\n^XZ\r\n".
 // Rows top first, each padded to 4 bytes, a set bit a printed dot, the padding no dot.
-std::string GrfData(const platform::MonoImage& image, std::string_view drive, std::string_view name);
+std::string GrfData(const platform::MonoImage& image, std::string_view drive, std::string_view name,
+                    GraphicEncoding encoding = GraphicEncoding::Hex);
 
 // The width a PNG download is stored with: to a multiple of 8, down when the rest is under 4, else
 // up (never below 8).
@@ -54,6 +61,9 @@ std::string SizeWarningText(const SizeCheck& check);
 // 1 to 8 characters; anything but a letter or digit must not be one of , . / : < > ^ ~ nor a control
 // character.
 bool ValidGraphicName(std::string_view name);
+// A typed (UTF-8) name as the bytes it is stored under: in the system code page, checked with
+// ValidGraphicName there. Nothing when it is invalid or has a character the code page lacks.
+std::optional<std::string> GraphicNameBytes(std::string_view typed);
 
 // The PNG choice: the last eight characters of the "^PI2" reply read as MMDDYY.. and compared with the
 // family's first firmware date that stores PNG graphics.

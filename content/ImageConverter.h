@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/BasicDownloader.h"
+#include "content/GraphicData.h"
 #include "platform/Image.h"
 
 #include <atomic>
@@ -30,7 +31,11 @@ public:
     bool Load(const std::string& path, bool& limited);
     // The same without the first conversion, for a caller that sets its choices and converts once.
     bool Open(const std::string& path, bool& limited);
-    // Converts afresh from the source with the current choices.
+    // Reads only the picture's header: the sizes are set as Open sets them, and each conversion reads
+    // the file again row by row instead of keeping the picture (for one conversion of a large file).
+    bool Inspect(const std::string& path, bool& limited);
+    // Converts afresh from the source with the current choices; after Inspect, from the file (an
+    // empty result when the file cannot be read to its end).
     void Convert();
     // A typed size: limited to 1 .. 2496; with the aspect kept the other side follows.
     // `convert` false leaves the conversion to the caller (several choices set at once).
@@ -40,15 +45,27 @@ public:
     void TakeRatios();
     bool Loaded() const { return !source.Empty(); }
 
-    std::string DownloadData(GraphicFormat format, const std::string& drive, const std::string& name) const;
+    std::string DownloadData(GraphicFormat format, const std::string& drive, const std::string& name,
+                             GraphicEncoding encoding = GraphicEncoding::Hex) const;
+
+private:
+    void TakeLoadedSize(int loadedWidth, int loadedHeight);
+    bool ConvertFile();
+    std::string m_path; // set by Inspect
 };
 
 // Asks the printer's firmware date ("^PI2") and tells whether PNG downloads are offered.
 bool PngOffered();
 
+// How a download is paced: as the window paces it (50 ms before each piece and the port's pause
+// after each write), or at the speed the link takes it, for printers that keep up.
+enum class Pace { Standard, Off };
+
 // Sends a download in 4096-byte pieces, each after 50 ms, a full piece after the connection check
 // (and the parallel pause), the rest last; the progress steps once per full piece. `stop` is tested
-// between pieces. Meant for a worker thread.
-SendResult SendGraphic(const std::string& data, const ProgressFn& progress, const std::atomic<bool>* stop);
+// between pieces. Meant for a worker thread. With Pace::Off no pause is kept between pieces and the
+// port's pause after each write is cut to a millisecond.
+SendResult SendGraphic(const std::string& data, const ProgressFn& progress, const std::atomic<bool>* stop,
+                       Pace pace = Pace::Standard);
 
 } // namespace marlinq

@@ -4,6 +4,7 @@
 #include "app/PrinterModel.h"
 #include "app/TrafficWatch.h"
 #include "platform/Clock.h"
+#include "platform/ImageRows.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,17 +23,59 @@ bool ValidPcxName(std::string_view name) {
     });
 }
 
+namespace {
+
+// The picture dithered row by row into one bit per dot; nothing when a row cannot be read.
+std::optional<platform::MonoImage> DitheredRows(platform::RowReader& rows, platform::DitherMethod dither) {
+    const platform::DitherMethod method = rows.BitsPerPixel() <= 1 ? platform::DitherMethod::None : dither;
+    platform::MonoImage mono = platform::MonoImage::Blank(rows.Width(), rows.Height());
+    platform::RowDither rowDither(rows.Width(), method);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(rows.Width()) * 3);
+    std::vector<std::uint8_t> tones(static_cast<std::size_t>(rows.Width()));
+    for (int y = 0; y < rows.Height(); ++y) {
+        if (!rows.Next(rgb.data()))
+            return std::nullopt;
+        for (int x = 0; x < rows.Width(); ++x)
+            tones[static_cast<std::size_t>(x)] =
+                platform::Tone(rgb.data() + static_cast<std::size_t>(x) * 3, method);
+        rowDither.Row(tones.data(), y, mono.bits.data() + static_cast<std::size_t>(y) * mono.stride);
+    }
+    return mono;
+}
+
+} // namespace
+
 std::optional<std::vector<std::uint8_t>> PcxStoreBytes(const std::string& path,
                                                        platform::DitherMethod dither) {
-    std::ifstream in(path, std::ios::binary);
+    // The header decides first: a picture is read row by row, and only a file that is none is read
+    // whole, once, to be stored as it is.
+    if (const auto rows = platform::OpenImageRows(path))
+        if (const auto mono = DitheredRows(*rows, dither))
+            return platform::EncodePcx1(*mono);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    if (size < 0)
         return std::nullopt;
-    if (const auto image = platform::DecodeImage(file, platform::FormatForPath(path)))
-        return platform::EncodePcx1(platform::Dither(*image, dither));
+    std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
+        return std::nullopt;
     return file;
+}
+
+bool WritePcxPrnFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string_view name,
+                     bool wrap) {
+    // Written in its parts, so a large store is not copied once more into one text.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const std::string head =
+        (wrap ? std::string("\x1B\x19\x19P\x00", 5) : std::string()) + PcxStoreHeader(bytes.size(), name);
+    const std::string tail = std::string("\r\r") + (wrap ? "\x1B\x19\x19P\x01" : "");
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return static_cast<bool>(out.flush());
 }
 
 std::string PcxStoreHeader(std::size_t size, std::string_view name) {

@@ -26,6 +26,9 @@ std::optional<std::vector<std::uint8_t>> PcxStoreBytes(const std::string& path,
 std::string PcxStoreHeader(std::size_t size, std::string_view name);
 // The PRN file: the label-mode switch when `wrap`, the store header, the bytes, two CRs, the switch back.
 std::string PcxPrnFile(const std::vector<std::uint8_t>& bytes, std::string_view name, bool wrap);
+// The same written straight to a file; false when it cannot be written.
+bool WritePcxPrnFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string_view name,
+                     bool wrap);
 
 std::string PcxDeleteCommand(std::string_view name); // "ID'name'\r\nII\r\n"
 inline constexpr std::string_view kPcxDeleteAll = "ID*\r\nII\r\n";

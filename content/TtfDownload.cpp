@@ -3,6 +3,7 @@
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
 #include "app/TrafficWatch.h"
+#include "content/TrueTypeFile.h"
 #include "foundation/CommandBuffer.h"
 #include "foundation/XString.h"
 #include "platform/Clock.h"
@@ -37,14 +38,29 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
 
 } // namespace
 
-std::optional<ChosenFont> InstalledFace(const std::string& family, bool bold, bool italic) {
+std::optional<ChosenFont> InstalledFace(const std::string& family, bool bold, bool italic,
+                                        std::string* error) {
     const std::optional<platform::FontFileFace> face = platform::MatchFace(family, bold, italic);
     if (!face)
         return std::nullopt;
-    const std::optional<std::uint64_t> size = FileSize(face->file);
-    if (!size)
+    // The printer gets the file as it is: a style the family has no face of cannot be made here, so
+    // it is refused rather than sent as the regular face. The face's own style decides (the match
+    // may offer a regular face for a bold request, to be emboldened on screen).
+    const auto opened = platform::FontFace::Open(face->file, face->index);
+    const bool noBold = bold && (!opened || !opened->IsBold());
+    const bool noItalic = italic && (!opened || !opened->IsItalic());
+    if (noBold || noItalic) {
+        if (error)
+            *error = std::string("no ") + (noBold ? "bold" : "") + (noBold && noItalic ? " " : "") +
+                     (noItalic ? "italic" : "") + " face of this family is installed";
         return std::nullopt;
-    return ChosenFont{face->family, face->file, *size};
+    }
+    ChosenFont font{face->family, face->file, 0, face->index};
+    const auto bytes = FontBytesToSend(font, error);
+    if (!bytes)
+        return std::nullopt;
+    font.size = bytes->size();
+    return font;
 }
 
 std::optional<ChosenFont> FontFileFace(const std::string& path, std::string* error) {
@@ -66,7 +82,25 @@ std::optional<ChosenFont> FontFileFace(const std::string& path, std::string* err
             *error = "not a font file: " + path + (why.empty() ? "" : " (" + why + ")");
         return std::nullopt;
     }
-    return ChosenFont{face->FamilyName(), path, *size};
+    ChosenFont font{face->FamilyName(), path, 0, 0};
+    const auto bytes = FontBytesToSend(font, &why);
+    if (!bytes) {
+        if (error)
+            *error = path + ": " + why;
+        return std::nullopt;
+    }
+    font.size = bytes->size();
+    return font;
+}
+
+std::optional<std::vector<std::uint8_t>> FontBytesToSend(const ChosenFont& font, std::string* error) {
+    const std::optional<std::vector<std::uint8_t>> file = ReadFontFile(font.path);
+    if (!file) {
+        if (error)
+            *error = "cannot read " + font.path;
+        return std::nullopt;
+    }
+    return TrueTypeFontBytes(*file, font.index, error);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFontFile(const std::string& path) {
@@ -143,7 +177,7 @@ TtfDownload::Refusal TtfDownload::CheckDownload(const std::string& name, SizeChe
 }
 
 std::string TtfDownload::DownloadData(const std::string& name) const {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFontFile(font.path);
+    const std::optional<std::vector<std::uint8_t>> bytes = FontBytesToSend(font);
     if (!bytes)
         return {};
     return FontDownloadData(Extension(), Drive(), FontNameForPrinter(name), *bytes);

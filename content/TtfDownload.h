@@ -20,17 +20,25 @@ inline constexpr std::uint64_t kMaxFontFileBytes = 64u * 1024 * 1024;
 struct ChosenFont {
     std::string face;
     std::string path;
-    std::uint64_t size = 0;
+    std::uint64_t size = 0; // of the font as it is sent (a collection's face taken out alone)
+    int index = 0;          // the face in a collection
     bool Empty() const { return path.empty(); }
 };
 
-// The installed scalable face of a family and style, by fontconfig; nothing when it is not installed.
-std::optional<ChosenFont> InstalledFace(const std::string& family, bool bold, bool italic);
-// A font file given by path: FreeType must take it; the face name is its family name. Nothing, with
-// `error` set, when the file cannot be read, is too large or is no font.
+// The installed scalable face of a family and style, by fontconfig; nothing when it is not installed
+// or is no TrueType-outline font (`error` says which).
+std::optional<ChosenFont> InstalledFace(const std::string& family, bool bold, bool italic,
+                                        std::string* error = nullptr);
+// A font file given by path: FreeType must take it and it must hold TrueType outlines; the face name
+// is its family name. Nothing, with `error` set, when the file cannot be read, is too large or is no
+// such font.
 std::optional<ChosenFont> FontFileFace(const std::string& path, std::string* error);
 // The whole file; nothing when it cannot be read or is larger than kMaxFontFileBytes.
 std::optional<std::vector<std::uint8_t>> ReadFontFile(const std::string& path);
+// The font as the printer stores it (TrueTypeFontBytes of the chosen face); nothing, with `error`
+// set, when the file cannot be read or holds no TrueType-outline font.
+std::optional<std::vector<std::uint8_t>> FontBytesToSend(const ChosenFont& font,
+                                                         std::string* error = nullptr);
 
 // The printer side of the font download window: what the printer takes (extensions and drives with
 // the CSF/D: rule), the storage listing with this window's drives and extensions, removal and test

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,8 @@ struct FontFace::State {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     std::vector<std::uint8_t> bytes; // kept alive for faces opened from memory
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
 
     ~State() {
         if (face != nullptr)
@@ -94,6 +97,19 @@ bool FontFace::HasKerning() const {
     return FT_HAS_KERNING(m_state->face);
 }
 
+bool FontFace::IsBold() const {
+    return (m_state->face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
+bool FontFace::IsItalic() const {
+    return (m_state->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+}
+
+void FontFace::SetSynthetic(bool bold, bool italic) {
+    m_state->syntheticBold = bold;
+    m_state->syntheticItalic = italic;
+}
+
 bool FontFace::SetPixelSize(int pixels) {
     // Beyond a few thousand pixels one glyph bitmap alone runs to megabytes.
     constexpr int kLargest = 4096;
@@ -114,10 +130,20 @@ bool FontFace::HasGlyph(char32_t code) const {
 std::optional<FontFace::Glyph> FontFace::Render(char32_t code, bool antialias) const {
     FT_Face face = m_state->face;
     const FT_UInt index = FT_Get_Char_Index(face, code);
-    const FT_Int32 flags = FT_LOAD_RENDER | (antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
-    if (FT_Load_Glyph(face, index, flags) != 0)
+    const bool synthetic = m_state->syntheticBold || m_state->syntheticItalic;
+    const FT_Int32 target = antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+    if (FT_Load_Glyph(face, index, synthetic ? target : FT_LOAD_RENDER | target) != 0)
         return std::nullopt;
     const FT_GlyphSlot slot = face->glyph;
+    if (synthetic) {
+        // The outline is changed before it is drawn: slanted first, then made bolder.
+        if (m_state->syntheticItalic)
+            FT_GlyphSlot_Oblique(slot);
+        if (m_state->syntheticBold)
+            FT_GlyphSlot_Embolden(slot);
+        if (FT_Render_Glyph(slot, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+            return std::nullopt;
+    }
     const FT_Bitmap& bitmap = slot->bitmap;
     Glyph glyph;
     glyph.present = index != 0;

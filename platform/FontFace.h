@@ -26,6 +26,12 @@ public:
     std::string FamilyName() const;
     std::string StyleName() const;
     bool HasKerning() const;
+    // The face's own style, as its file says.
+    bool IsBold() const;
+    bool IsItalic() const;
+    // Draws every glyph made bolder (FreeType's emboldening) and/or slanted (an oblique shear), for a
+    // style the family has no face of.
+    void SetSynthetic(bool bold, bool italic);
 
     // The em is scaled to `pixels` (FreeType's nominal pixel size). False when the size is refused
     // (zero, negative, or beyond what FreeType takes).

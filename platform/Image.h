@@ -42,7 +42,8 @@ struct MonoImage {
     void SetDot(int x, int y) { bits[static_cast<std::size_t>(y) * stride + x / 8] |= 0x80 >> (x % 8); }
 };
 
-// Limits every decoder keeps, so a hostile header cannot make it allocate without bound.
+// Limits every decoder keeps, so a hostile header cannot make it allocate without bound: a picture
+// held whole keeps within the pixels, one read row by row (ImageRows.h) within the side.
 constexpr int kMaxImageSide = 20000;
 constexpr std::size_t kMaxImagePixels = 32u * 1024 * 1024;
 constexpr std::size_t kMaxImageFileBytes = 256u * 1024 * 1024;
@@ -60,7 +61,7 @@ std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes);
 std::optional<Image> DecodeTiff(std::span<const std::uint8_t> bytes);
 std::optional<Image> DecodeGif(std::span<const std::uint8_t> bytes);
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageFormat format);
-// Reads the file (bounded) and decodes it by its extension.
+// Reads the file and decodes it whole by its extension (large JPEG pictures come reduced).
 std::optional<Image> LoadImageFile(const std::string& path);
 
 // Encoders of one-bit pictures. The BMP is bottom-up with 4-byte row padding and the palette
@@ -80,6 +81,24 @@ enum class DitherMethod { None, ErrorDiffusion, Ordered, Bayer4, Bayer8 };
 inline std::uint8_t Grey(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return static_cast<std::uint8_t>((77u * r + 150u * g + 29u * b + 128u) >> 8);
 }
+
+// What dithering needs of a pixel: its grey value; for `None`, 0 or 255 for the nearer of black and
+// white in RGB space (which the grey value alone does not decide).
+std::uint8_t Tone(const std::uint8_t* rgb, DitherMethod method);
+
+// Dithers a picture one row of tones at a time, top row first: the same dots as Dither, with only
+// the error rows of the diffusion kept between rows.
+class RowDither {
+public:
+    RowDither(int width, DitherMethod method);
+    // `bits`: (width + 7) / 8 bytes, a set bit a black dot, the bits after the width clear.
+    void Row(const std::uint8_t* tones, int y, std::uint8_t* bits);
+
+private:
+    int m_width;
+    DitherMethod m_method;
+    std::vector<int> m_current, m_next;
+};
 
 // To black and white in one pass over the rows. `None` takes for each pixel the nearer of black and
 // white; a picture that was one bit per pixel is only reduced, never dithered.

@@ -1,6 +1,7 @@
 // Device-independent bitmap files: uncompressed 1, 4, 8, 16, 24 and 32 bits per pixel (16 and 32 also
-// with bit-field masks); one-bit files written for the printer downloads.
-#include "platform/Image.h"
+// with bit-field masks) and run-length coded 4 and 8 bits per pixel; one-bit files written for the
+// printer downloads.
+#include "platform/ImageRows.h"
 
 #include <algorithm>
 #include <bit>
@@ -30,11 +31,124 @@ void Put(std::vector<std::uint8_t>& bytes, std::uint32_t value, int count) {
         bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+class BmpReader final : public RowReader {
+public:
+    std::unique_ptr<ByteSource> source;
+    std::uint64_t dataOffset = 0;
+    std::size_t stride = 0;
+    bool topDown = false;
+    std::uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    std::vector<std::uint8_t> palette; // RGB triples, 2^bpp entries
+    std::vector<std::uint8_t> indices; // run-length pictures: decoded whole, top row first
+    std::vector<std::uint8_t> line;
+
+    void Set(int width, int height, int bits) {
+        m_width = width;
+        m_height = height;
+        m_bits = bits;
+    }
+
+    bool Next(std::uint8_t* out) override {
+        if (m_row >= m_height)
+            return false;
+        const int y = m_row++;
+        if (!indices.empty()) {
+            const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * m_width;
+            for (int x = 0; x < m_width; ++x, out += 3)
+                std::copy_n(palette.data() + in[x] * 3, 3, out);
+            return true;
+        }
+        const std::uint64_t at =
+            dataOffset + stride * static_cast<std::uint64_t>(topDown ? y : m_height - 1 - y);
+        if (source->ReadAt(at, line.data(), stride) != stride)
+            return false;
+        const std::uint8_t* row = line.data();
+        const int bpp = m_bits;
+        if (bpp == 24) {
+            for (int x = 0; x < m_width; ++x, out += 3)
+                out[0] = row[x * 3 + 2], out[1] = row[x * 3 + 1], out[2] = row[x * 3];
+            return true;
+        }
+        for (int x = 0; x < m_width; ++x, out += 3) {
+            if (bpp <= 8) {
+                const std::size_t bit = static_cast<std::size_t>(x) * bpp;
+                const unsigned index = (row[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+                std::copy_n(palette.data() + index * 3, 3, out);
+            } else {
+                const std::uint32_t v = bpp == 16 ? U16({row, stride}, x * 2) : U32({row, stride}, x * 4);
+                for (int c = 0; c < 3; ++c)
+                    out[c] = Channel(v, masks[c]);
+            }
+        }
+        return true;
+    }
+
+    // Run-length pictures (8 bits, or 4 bits per pixel) are stored bottom row first with jumps, so
+    // they are decoded whole into palette indices; pixels a jump skips keep entry 0.
+    bool DecodeRuns() {
+        const int w = m_width, h = m_height, bpp = m_bits;
+        indices.assign(static_cast<std::size_t>(w) * h, 0);
+        SequentialReader in(*source, dataOffset);
+        int x = 0, y = h - 1; // y counts from the bottom row up
+        auto put = [&](unsigned index) {
+            if (x < w && y >= 0)
+                indices[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(index);
+            ++x;
+        };
+        std::uint8_t count = 0, value = 0;
+        while (y >= 0) {
+            if (!in.Byte(count) || !in.Byte(value))
+                return y < h - 1 || x > 0; // some encoders leave out the end mark
+            if (count > 0) {
+                for (int i = 0; i < count; ++i)
+                    put(bpp == 8 ? value : (i % 2 ? value & 0x0F : value >> 4));
+                continue;
+            }
+            if (value == 0) { // end of line
+                x = 0;
+                --y;
+            } else if (value == 1) { // end of picture
+                break;
+            } else if (value == 2) { // jump right and up
+                std::uint8_t dx = 0, dy = 0;
+                if (!in.Byte(dx) || !in.Byte(dy))
+                    return false;
+                x += dx;
+                y -= dy;
+            } else { // literal pixels, padded to an even byte count
+                const int bytes = bpp == 8 ? value : (value + 1) / 2;
+                std::uint8_t b = 0;
+                for (int i = 0; i < bytes; ++i) {
+                    if (!in.Byte(b))
+                        return false;
+                    if (bpp == 8) {
+                        put(b);
+                    } else {
+                        put(b >> 4);
+                        if (2 * i + 1 < value)
+                            put(b & 0x0F);
+                    }
+                }
+                if (bytes % 2 && !in.Byte(b))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    int m_row = 0;
+};
+
 } // namespace
 
-std::optional<Image> DecodeBmp(std::span<const std::uint8_t> b) {
+std::unique_ptr<RowReader> BmpRows(std::unique_ptr<ByteSource> source) {
+    std::uint8_t head[14 + 40 + 12] = {};
+    const std::size_t got = source->ReadAt(0, head, sizeof head);
+    const std::span<const std::uint8_t> b(head, got);
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M')
-        return std::nullopt;
+        return nullptr;
+    auto reader = std::make_unique<BmpReader>();
     const std::uint32_t dataOffset = U32(b, 10);
     const std::uint32_t headerSize = U32(b, 14);
     long long width = 0, height = 0;
@@ -49,76 +163,66 @@ std::optional<Image> DecodeBmp(std::span<const std::uint8_t> b) {
         width = static_cast<std::int32_t>(U32(b, 18));
         height = static_cast<std::int32_t>(U32(b, 22));
         if (U16(b, 26) != 1)
-            return std::nullopt;
+            return nullptr;
         bpp = U16(b, 28);
         compression = U32(b, 30);
         colours = U32(b, 46);
     } else {
-        return std::nullopt;
+        return nullptr;
     }
     const bool topDown = height < 0;
     if (topDown)
         height = -height;
-    if (!ImageSizeAllowed(width, height))
-        return std::nullopt;
-    std::uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    const bool runs = (compression == 1 && bpp == 8) || (compression == 2 && bpp == 4);
+    // Run-length pictures are held whole, so they keep the whole-picture limit.
+    if (runs ? (topDown || !ImageSizeAllowed(width, height)) : !StreamedSizeAllowed(width, height))
+        return nullptr;
     if (bpp == 16)
-        masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
+        reader->masks[0] = 0x7C00, reader->masks[1] = 0x03E0, reader->masks[2] = 0x001F;
     if (compression == 3 && (bpp == 16 || bpp == 32)) {
         const std::size_t at = 54; // after a 40-byte header, or inside a longer one: the same place
         if (b.size() < at + 12)
-            return std::nullopt;
+            return nullptr;
         for (int i = 0; i < 3; ++i)
-            masks[i] = U32(b, at + 4 * i);
-    } else if (compression != 0) {
-        return std::nullopt; // run-length coded bitmaps are not read
+            reader->masks[i] = U32(b, at + 4 * i);
+    } else if (compression != 0 && !runs) {
+        return nullptr;
     }
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        return std::nullopt;
-    std::vector<std::uint8_t> palette; // RGB triples
+        return nullptr;
     if (bpp <= 8) {
         const std::uint32_t count = colours == 0 || colours > (1u << bpp) ? (1u << bpp) : colours;
         const std::size_t at = 14 + headerSize;
-        if (at + count * paletteEntry > b.size())
-            return std::nullopt;
-        palette.assign(static_cast<std::size_t>(1u << bpp) * 3, 0);
+        std::vector<std::uint8_t> entries(count * paletteEntry);
+        if (source->ReadAt(at, entries.data(), entries.size()) != entries.size())
+            return nullptr;
+        reader->palette.assign(static_cast<std::size_t>(1u << bpp) * 3, 0);
         for (std::uint32_t i = 0; i < count; ++i) {
-            palette[i * 3] = b[at + i * paletteEntry + 2];
-            palette[i * 3 + 1] = b[at + i * paletteEntry + 1];
-            palette[i * 3 + 2] = b[at + i * paletteEntry];
+            reader->palette[i * 3] = entries[i * paletteEntry + 2];
+            reader->palette[i * 3 + 1] = entries[i * paletteEntry + 1];
+            reader->palette[i * 3 + 2] = entries[i * paletteEntry];
         }
     }
-    const std::size_t stride = ((static_cast<std::size_t>(width) * bpp + 31) / 32) * 4;
-    if (dataOffset > b.size() || (b.size() - dataOffset) / stride < static_cast<std::size_t>(height))
-        return std::nullopt; // truncated: checked before anything is allocated
-    Image image;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.bitsPerPixel = static_cast<int>(bpp);
-    image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = b.data() + dataOffset + stride * (topDown ? y : image.height - 1 - y);
-        std::uint8_t* out = image.Row(y);
-        if (bpp == 24) {
-            for (int x = 0; x < image.width; ++x, out += 3)
-                out[0] = row[x * 3 + 2], out[1] = row[x * 3 + 1], out[2] = row[x * 3];
-            continue;
-        }
-        for (int x = 0; x < image.width; ++x, out += 3) {
-            if (bpp <= 8) {
-                const std::size_t bit = static_cast<std::size_t>(x) * bpp;
-                const unsigned index = (row[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
-                std::copy_n(palette.data() + index * 3, 3, out);
-            } else if (bpp == 24) {
-                out[0] = row[x * 3 + 2], out[1] = row[x * 3 + 1], out[2] = row[x * 3];
-            } else {
-                const std::uint32_t v = bpp == 16 ? U16({row, stride}, x * 2) : U32({row, stride}, x * 4);
-                for (int c = 0; c < 3; ++c)
-                    out[c] = Channel(v, masks[c]);
-            }
-        }
+    const std::uint64_t size = source->Size();
+    reader->stride = ((static_cast<std::size_t>(width) * bpp + 31) / 32) * 4;
+    if (dataOffset > size ||
+        (!runs && (size - dataOffset) / reader->stride < static_cast<std::uint64_t>(height)))
+        return nullptr; // truncated: checked before anything is allocated
+    // A run of at most 255 pixels costs two bytes of file: a header promising far more than the file
+    // can hold is refused before the picture is allocated.
+    if (runs && static_cast<std::uint64_t>(width) * height / 1024 > size)
+        return nullptr;
+    reader->dataOffset = dataOffset;
+    reader->topDown = topDown;
+    reader->Set(static_cast<int>(width), static_cast<int>(height), static_cast<int>(bpp));
+    reader->source = std::move(source);
+    if (runs) {
+        if (!reader->DecodeRuns())
+            return nullptr;
+    } else {
+        reader->line.resize(reader->stride);
     }
-    return image;
+    return reader;
 }
 
 std::vector<std::uint8_t> EncodeBmp1(const MonoImage& image) {

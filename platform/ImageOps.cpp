@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -47,49 +43,6 @@ ImageFormat FormatForPath(std::string_view path) {
 bool ImageSizeAllowed(long long width, long long height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
            static_cast<unsigned long long>(width * height) <= kMaxImagePixels;
-}
-
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageFormat format) {
-    switch (format) {
-    case ImageFormat::Bmp:
-        return DecodeBmp(bytes);
-    case ImageFormat::Pcx:
-        return DecodePcx(bytes);
-    case ImageFormat::Png:
-        return DecodePng(bytes);
-    case ImageFormat::Jpeg:
-        return DecodeJpeg(bytes);
-    case ImageFormat::Tiff:
-        return DecodeTiff(bytes);
-    case ImageFormat::Gif:
-        return DecodeGif(bytes);
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<Image> LoadImageFile(const std::string& path) {
-    const ImageFormat format = FormatForPath(path);
-    if (format == ImageFormat::Unknown)
-        return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-        static_cast<unsigned long long>(info.st_size) > kMaxImageFileBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    // Mapped rather than read: a large picture is decoded straight from the page cache.
-    const auto size = static_cast<std::size_t>(info.st_size);
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (map == MAP_FAILED)
-        return std::nullopt;
-    std::optional<Image> image = DecodeImage({static_cast<const std::uint8_t*>(map), size}, format);
-    ::munmap(map, size);
-    return image;
 }
 
 Image ResampleNearest(const Image& source, int width, int height) {
@@ -161,36 +114,80 @@ bool NearerBlack(const std::uint8_t* p) {
     return p[0] + p[1] + p[2] < 383;
 }
 
-void DiffuseErrors(const Image& source, MonoImage& out) {
-    const int w = source.width;
-    // The error carried into this row and the next, with a guard column on each side.
-    std::vector<int> current(w + 2, 0), next(w + 2, 0);
-    for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* p = source.Row(y);
-        std::uint8_t* bits = out.bits.data() + static_cast<std::size_t>(y) * out.stride;
-        std::fill(next.begin(), next.end(), 0);
-        int* here = current.data() + 1;
-        int* below = next.data() + 1;
-        std::uint8_t byte = 0;
-        for (int x = 0; x < w; ++x, p += 3) {
-            const int value = Grey(p[0], p[1], p[2]) + here[x];
-            const bool black = value < 129;
-            const int error = black ? value : value - 255;
-            byte = static_cast<std::uint8_t>(byte << 1 | (black ? 1 : 0));
-            if ((x & 7) == 7)
-                bits[x >> 3] = byte;
-            here[x + 1] += error * 7 / 16;
-            below[x - 1] += error * 3 / 16;
-            below[x] += error * 5 / 16;
-            below[x + 1] += error / 16;
-        }
-        if (w & 7)
-            bits[w >> 3] = static_cast<std::uint8_t>(byte << (8 - (w & 7)));
-        std::swap(current, next);
+// Errors are carried in sixteenths of a grey step and each pixel's error is shared out whole (the
+// last share takes what the others' rounding left), so the average darkness of a flat grey is kept:
+// rounding every share toward zero lost the small errors, and greys 252-254 printed no dot at all.
+constexpr int kErrorScale = 16;
+
+void DiffuseRow(const std::uint8_t* grey, int w, int* here, int* below, std::uint8_t* bits) {
+    std::uint8_t byte = 0;
+    for (int x = 0; x < w; ++x) {
+        const int value = grey[x] * kErrorScale + here[x];
+        const bool black = value < 129 * kErrorScale;
+        const int error = black ? value : value - 255 * kErrorScale;
+        byte = static_cast<std::uint8_t>(byte << 1 | (black ? 1 : 0));
+        if ((x & 7) == 7)
+            bits[x >> 3] = byte;
+        const int right = error * 7 / 16, left = error * 3 / 16, down = error * 5 / 16;
+        here[x + 1] += right;
+        below[x - 1] += left;
+        below[x] += down;
+        below[x + 1] += error - right - left - down;
     }
+    if (w & 7)
+        bits[w >> 3] = static_cast<std::uint8_t>(byte << (8 - (w & 7)));
 }
 
 } // namespace
+
+std::uint8_t Tone(const std::uint8_t* rgb, DitherMethod method) {
+    if (method == DitherMethod::None)
+        return NearerBlack(rgb) ? 0 : 255;
+    return Grey(rgb[0], rgb[1], rgb[2]);
+}
+
+RowDither::RowDither(int width, DitherMethod method) : m_width(width), m_method(method) {
+    if (method == DitherMethod::ErrorDiffusion) {
+        m_current.assign(static_cast<std::size_t>(width) + 2, 0);
+        m_next.assign(static_cast<std::size_t>(width) + 2, 0);
+    }
+}
+
+void RowDither::Row(const std::uint8_t* tones, int y, std::uint8_t* bits) {
+    if (m_method == DitherMethod::ErrorDiffusion) {
+        std::fill(m_next.begin(), m_next.end(), 0);
+        DiffuseRow(tones, m_width, m_current.data() + 1, m_next.data() + 1, bits);
+        std::swap(m_current, m_next);
+        return;
+    }
+    std::fill_n(bits, (m_width + 7) / 8, 0);
+    for (int x = 0; x < m_width; ++x) {
+        const int tone = tones[x];
+        bool black = false;
+        switch (m_method) {
+        case DitherMethod::None:
+            black = tone < 128;
+            break;
+        case DitherMethod::Ordered: {
+            // Two output levels: the grey value plus the cell's offset (the cell's centre, in
+            // sixteenths of the full range) decides whether the pixel reaches white.
+            const int cell = kMatrix4[y % 4][x % 4];
+            black = 32 * tone + (2 * cell + 1) * 255 < 32 * 255;
+            break;
+        }
+        case DitherMethod::Bayer4:
+            black = !(tone > kMatrix4[y % 4][x % 4] * 16);
+            break;
+        case DitherMethod::Bayer8:
+            black = !(tone > kBayer8[y % 8][x % 8] * 4);
+            break;
+        default:
+            break;
+        }
+        if (black)
+            bits[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+}
 
 MonoImage Dither(const Image& source, DitherMethod method) {
     MonoImage out = MonoImage::Blank(source.width, source.height);
@@ -198,39 +195,13 @@ MonoImage Dither(const Image& source, DitherMethod method) {
         return out;
     if (source.bitsPerPixel <= 1)
         method = DitherMethod::None;
-    if (method == DitherMethod::ErrorDiffusion) {
-        DiffuseErrors(source, out);
-        return out;
-    }
+    RowDither dither(source.width, method);
+    std::vector<std::uint8_t> tones(static_cast<std::size_t>(source.width));
     for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* row = source.Row(y);
-        std::uint8_t* bits = out.bits.data() + static_cast<std::size_t>(y) * out.stride;
-        for (int x = 0; x < source.width; ++x) {
-            const std::uint8_t* p = row + x * 3;
-            bool black = false;
-            switch (method) {
-            case DitherMethod::None:
-                black = NearerBlack(p);
-                break;
-            case DitherMethod::Ordered: {
-                // Two output levels: the grey value plus the cell's offset (the cell's centre, in
-                // sixteenths of the full range) decides whether the pixel reaches white.
-                const int cell = kMatrix4[y % 4][x % 4];
-                black = 32 * Grey(p[0], p[1], p[2]) + (2 * cell + 1) * 255 < 32 * 255;
-                break;
-            }
-            case DitherMethod::Bayer4:
-                black = !(Grey(p[0], p[1], p[2]) > kMatrix4[y % 4][x % 4] * 16);
-                break;
-            case DitherMethod::Bayer8:
-                black = !(Grey(p[0], p[1], p[2]) > kBayer8[y % 8][x % 8] * 4);
-                break;
-            default:
-                break;
-            }
-            if (black)
-                bits[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        }
+        const std::uint8_t* p = source.Row(y);
+        for (int x = 0; x < source.width; ++x, p += 3)
+            tones[static_cast<std::size_t>(x)] = Tone(p, method);
+        dither.Row(tones.data(), y, out.bits.data() + static_cast<std::size_t>(y) * out.stride);
     }
     return out;
 }

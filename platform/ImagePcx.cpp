@@ -1,6 +1,6 @@
 // PCX files: 1-bit, 16-colour (4 bits in one plane or 1 bit in four planes), 256-colour and 24-bit
 // (three planes) pictures read; one-bit pictures written for the printer's image store.
-#include "platform/Image.h"
+#include "platform/ImageRows.h"
 
 #include <algorithm>
 
@@ -22,19 +22,16 @@ void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
 // Run-length reader that carries a run across scan lines, as some writers do.
 class RunReader {
 public:
-    explicit RunReader(std::span<const std::uint8_t> data) : m_data(data) {}
+    RunReader(ByteSource& source, std::uint64_t start, std::uint64_t end) : m_in(source, start, end) {}
     bool Next(std::uint8_t& out) {
-        if (m_left == 0) {
-            if (m_at >= m_data.size())
+        while (m_left == 0) {
+            std::uint8_t b = 0;
+            if (!m_in.Byte(b))
                 return false;
-            const std::uint8_t b = m_data[m_at++];
             if ((b & 0xC0) == 0xC0) {
-                if (m_at >= m_data.size())
+                m_left = b & 0x3F; // an empty run carries nothing
+                if (!m_in.Byte(m_value))
                     return false;
-                m_left = b & 0x3F;
-                m_value = m_data[m_at++];
-                if (m_left == 0)
-                    return Next(out); // an empty run carries nothing
             } else {
                 m_left = 1;
                 m_value = b;
@@ -46,65 +43,36 @@ public:
     }
 
 private:
-    std::span<const std::uint8_t> m_data;
-    std::size_t m_at = 0;
+    SequentialReader m_in;
     int m_left = 0;
     std::uint8_t m_value = 0;
 };
 
-} // namespace
-
-std::optional<Image> DecodePcx(std::span<const std::uint8_t> b) {
-    if (b.size() < kHeader || b[0] != 0x0A || b[2] != 1)
-        return std::nullopt;
-    const int bpp = b[3];
-    const long long width = static_cast<long long>(U16(b, 8)) - U16(b, 4) + 1;
-    const long long height = static_cast<long long>(U16(b, 10)) - U16(b, 6) + 1;
-    const int planes = b[65];
-    const std::size_t lineBytes = U16(b, 66);
-    const bool mono = bpp == 1 && planes == 1;
-    const bool planar16 = bpp == 1 && planes == 4;
-    const bool packed16 = bpp == 4 && planes == 1;
-    const bool indexed = bpp == 8 && planes == 1;
-    const bool rgb = bpp == 8 && planes == 3;
-    if (!(mono || planar16 || packed16 || indexed || rgb) || !ImageSizeAllowed(width, height))
-        return std::nullopt;
-    const std::size_t needed = (static_cast<std::size_t>(width) * bpp + 7) / 8;
-    if (lineBytes < needed || lineBytes > needed + 64)
-        return std::nullopt;
-    const std::size_t total = lineBytes * planes * static_cast<std::size_t>(height);
-    // A run of at most 63 bytes costs two bytes of file: a header promising more than the file can
-    // hold is refused before the picture is allocated.
-    if (total / 32 > b.size())
-        return std::nullopt;
-    std::span<const std::uint8_t> data = b.subspan(kHeader);
+class PcxReader final : public RowReader {
+public:
+    PcxReader(std::unique_ptr<ByteSource> source, std::uint64_t end)
+        : m_source(std::move(source)), m_runs(*m_source, kHeader, end) {}
+    bool mono = false, planar16 = false, packed16 = false, indexed = false, rgb = false;
+    int planes = 1;
+    std::size_t lineBytes = 0;
     std::uint8_t palette[256 * 3] = {};
-    if (indexed) {
-        if (b.size() >= kHeader + 769 && b[b.size() - 769] == 0x0C) {
-            std::copy_n(b.data() + b.size() - 768, 768, palette);
-            data = b.subspan(kHeader, b.size() - kHeader - 769);
-        } else {
-            for (int i = 0; i < 256; ++i) // no palette: read as grey levels
-                palette[i * 3] = palette[i * 3 + 1] = palette[i * 3 + 2] = static_cast<std::uint8_t>(i);
-        }
-    } else if (mono) {
-        palette[3] = palette[4] = palette[5] = 255; // 0 black, 1 white
-    } else {
-        std::copy_n(b.data() + 16, 48, palette);
+
+    void Set(int width, int height, int bits) {
+        m_width = width;
+        m_height = height;
+        m_bits = bits;
+        m_line.resize(lineBytes * planes);
     }
-    Image image;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.bitsPerPixel = bpp * planes;
-    image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
-    RunReader runs(data);
-    std::vector<std::uint8_t> line(lineBytes * planes);
-    for (int y = 0; y < image.height; ++y) {
-        for (auto& v : line)
-            if (!runs.Next(v))
-                return std::nullopt; // truncated
-        std::uint8_t* out = image.Row(y);
-        for (int x = 0; x < image.width; ++x, out += 3) {
+
+    bool Next(std::uint8_t* out) override {
+        if (m_row >= m_height)
+            return false;
+        ++m_row;
+        for (auto& v : m_line)
+            if (!m_runs.Next(v))
+                return false; // truncated
+        const std::uint8_t* line = m_line.data();
+        for (int x = 0; x < m_width; ++x, out += 3) {
             if (rgb) {
                 for (int c = 0; c < 3; ++c)
                     out[c] = line[c * lineBytes + x];
@@ -120,8 +88,71 @@ std::optional<Image> DecodePcx(std::span<const std::uint8_t> b) {
                     index |= ((line[p * lineBytes + x / 8] >> (7 - x % 8)) & 1u) << p;
             std::copy_n(palette + index * 3, 3, out);
         }
+        return true;
     }
-    return image;
+
+private:
+    std::unique_ptr<ByteSource> m_source;
+    RunReader m_runs;
+    std::vector<std::uint8_t> m_line;
+    int m_row = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RowReader> PcxRows(std::unique_ptr<ByteSource> source) {
+    std::uint8_t head[kHeader];
+    const std::uint64_t size = source->Size();
+    if (source->ReadAt(0, head, kHeader) != kHeader)
+        return nullptr;
+    const std::span<const std::uint8_t> b(head, kHeader);
+    if (b[0] != 0x0A || b[2] != 1)
+        return nullptr;
+    const int bpp = b[3];
+    const long long width = static_cast<long long>(U16(b, 8)) - U16(b, 4) + 1;
+    const long long height = static_cast<long long>(U16(b, 10)) - U16(b, 6) + 1;
+    const int planes = b[65];
+    const std::size_t lineBytes = U16(b, 66);
+    const bool mono = bpp == 1 && planes == 1;
+    const bool planar16 = bpp == 1 && planes == 4;
+    const bool packed16 = bpp == 4 && planes == 1;
+    const bool indexed = bpp == 8 && planes == 1;
+    const bool rgb = bpp == 8 && planes == 3;
+    if (!(mono || planar16 || packed16 || indexed || rgb) || !StreamedSizeAllowed(width, height))
+        return nullptr;
+    const std::size_t needed = (static_cast<std::size_t>(width) * bpp + 7) / 8;
+    if (lineBytes < needed || lineBytes > needed + 64)
+        return nullptr;
+    const std::uint64_t total =
+        static_cast<std::uint64_t>(lineBytes) * planes * static_cast<std::uint64_t>(height);
+    // A run of at most 63 bytes costs two bytes of file: a header promising more than the file can
+    // hold is refused before a row is read.
+    if (total / 32 > size)
+        return nullptr;
+    std::uint64_t end = size;
+    std::uint8_t palette[256 * 3] = {};
+    if (indexed) {
+        std::uint8_t tail[769];
+        if (size >= kHeader + 769 && source->ReadAt(size - 769, tail, 769) == 769 && tail[0] == 0x0C) {
+            std::copy_n(tail + 1, 768, palette);
+            end = size - 769;
+        } else {
+            for (int i = 0; i < 256; ++i) // no palette: read as grey levels
+                palette[i * 3] = palette[i * 3 + 1] = palette[i * 3 + 2] = static_cast<std::uint8_t>(i);
+        }
+    } else if (mono) {
+        palette[3] = palette[4] = palette[5] = 255; // 0 black, 1 white
+    } else {
+        std::copy_n(b.data() + 16, 48, palette);
+    }
+    auto reader = std::make_unique<PcxReader>(std::move(source), end);
+    reader->mono = mono, reader->planar16 = planar16, reader->packed16 = packed16;
+    reader->indexed = indexed, reader->rgb = rgb;
+    reader->planes = planes;
+    reader->lineBytes = lineBytes;
+    std::copy_n(palette, sizeof palette, reader->palette);
+    reader->Set(static_cast<int>(width), static_cast<int>(height), bpp * planes);
+    return reader;
 }
 
 std::vector<std::uint8_t> EncodePcx1(const MonoImage& image) {

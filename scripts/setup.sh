@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-tools-dev libfreetype-dev libfontconfig-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev sox libsox-fmt-mp3
   rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth iproute2
-  fonts-wqy-zenhei fonts-dejavu-core
+  fonts-wqy-zenhei fonts-dejavu-core fonts-urw-base35
   libcups2-dev cups zlib1g-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev libgif-dev imagemagick lame lprint
   libzint-dev zbar-tools dmtx-utils zxing-cpp-tools

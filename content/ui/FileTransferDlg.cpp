@@ -140,7 +140,7 @@ void CFileTransferDlg::Finished(marlinq::SendResult result) {
     SetBusy(false);
     if (result == marlinq::SendResult::LinkFailed)
         marlinq::ReportLinkFailure();
-    else if (result == marlinq::SendResult::CannotOpen)
+    else if (result == marlinq::SendResult::CannotOpen || result == marlinq::SendResult::FileChanged)
         marlinq::ui::CurrentPrompts().ShowMessage(107, MessageIcon::Warning);
     else
         marlinq::ui::CurrentPrompts().ShowMessage(237, MessageIcon::Information);

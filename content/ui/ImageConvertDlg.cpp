@@ -341,16 +341,17 @@ void CImageConvertDlg::OnDownload() {
         prompts.ShowText(Text(marlinq::SizeWarningText(size)), MessageIcon::Warning);
         return;
     }
-    const std::string name = m_name->text().toStdString();
-    if (!marlinq::ValidGraphicName(name)) {
+    const std::optional<std::string> typed = marlinq::GraphicNameBytes(m_name->text().toStdString());
+    if (!typed) {
         prompts.ShowMessage(321, MessageIcon::Error);
         return;
     }
+    const std::string& name = *typed;
     const std::string extension = m_extension->currentText().toStdString();
     if (m_storage.Exists(name + "." + extension) &&
         !prompts.AskYesNo(marlinq::ui::LoadResourceText(327) + QStringLiteral("\n") +
-                              marlinq::ui::LoadResourceText(328) + QString::fromStdString(name) +
-                              QStringLiteral("\n") + marlinq::ui::LoadResourceText(329),
+                              marlinq::ui::LoadResourceText(328) + m_name->text() + QStringLiteral("\n") +
+                              marlinq::ui::LoadResourceText(329),
                           windowTitle()))
         return;
     const std::string bytes = m_converter.DownloadData(extension == "PNG" ? marlinq::GraphicFormat::Png

@@ -129,9 +129,8 @@ void CTTFBmpConverterDlg::OnTestPrint() {
     std::string name;
     if (!FontNameBytes(name))
         return;
-    const marlinq::CodePageRow* row = marlinq::CodePageRowAt(std::max(0, m_codePage->currentIndex()));
-    const int conversion = row->conversion == 0 ? platform::SystemCodePage() : row->conversion;
-    const std::string text = platform::WideToCodePage(Utf16(m_testString), conversion);
+    const std::string text =
+        marlinq::TextToPrinterCodes(Utf16(m_testString), std::max(0, m_codePage->currentIndex()));
     const marlinq::BitmapFontPrinter printer = marlinq::CurrentBitmapFontPrinter();
     marlinq::ui::WaitCursor wait;
     if (!marlinq::SendBitmapFontTestPrint(printer,

@@ -120,7 +120,13 @@ TEST(CliBitmapFont, RefusedInputSendsNothing) {
         {"kerning out of range",
          {"bmpfont", "build", "DejaVu Sans", "--size", "9", "--kerning", "51", "--out", out},
          "--kerning"},
-        {"chart without --yes", {"bmpfont", "chart", "F1", "--port", "net:127.0.0.1:1"}, "--yes"},
+        {"chart without --yes",
+         {"bmpfont", "chart", "F1", "--height", "20", "--port", "net:127.0.0.1:1"},
+         "--yes"},
+        // The label would be cut to 30 dots.
+        {"chart without --height",
+         {"bmpfont", "chart", "F1", "--yes", "--port", "net:127.0.0.1:1"},
+         "--height"},
     };
     for (const auto& c : cases) {
         const RunResult r = Cli(c.args);
@@ -144,7 +150,10 @@ TEST(CliBitmapFont, DownloadListPrintChartAndRemoveOnTheEmulator) {
     ASSERT_EQ(r.status, 0) << r.err;
     r = Cli({"bmpfont", "print", "TINY", "--test", "AB", "--port", port});
     ASSERT_EQ(r.status, 0) << r.err;
-    r = Cli({"bmpfont", "chart", "TINY", "--yes", "--port", port});
+    // A page this computer has no converter for still spells the test text.
+    r = Cli({"bmpfont", "print", "TINY", "--codepage", "PC860", "--test", "ABC \xC3\x83", "--port", port});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = Cli({"bmpfont", "chart", "TINY", "--height", "6", "--yes", "--port", port});
     ASSERT_EQ(r.status, 0) << r.err;
     r = Cli({"bmpfont", "remove", "TINY", "--port", port});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -153,6 +162,7 @@ TEST(CliBitmapFont, DownloadListPrintChartAndRemoveOnTheEmulator) {
     const std::string record = sim.StopAndRecord();
     EXPECT_NE(record.find("DD'TINY'\r\nDT\xE0"), std::string::npos);
     EXPECT_NE(record.find("T25,10,TINY,1,1,0,0,N,N,'AB'\r\nP1\r\n"), std::string::npos);
+    EXPECT_NE(record.find("T25,10,TINY,1,1,0,0,N,N,'ABC \x8E'\r\nP1\r\n"), std::string::npos);
     EXPECT_NE(record.find("\r\nDD'TINY'\r\n"), std::string::npos);
     const std::string printed = ReadAll(labels);
     const auto firstList = printed.find("listing");

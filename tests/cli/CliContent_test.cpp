@@ -36,6 +36,17 @@ TEST(CliBasic, StoredProgramsAreListedRunStoppedAndDeleted) {
     r = Cli({"--port", port, "bas", "list", "--storage", "A:", "--json"});
     EXPECT_EQ(r.out, "[{\"storage\":\"A:\",\"name\":\"MYPROG.BAS\"}]\n");
 
+    // Names the chosen storage does not hold: refused, nothing sent for them.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"bas", "delete", "NOSUCH.BAS"},
+                                                 std::vector<std::string>{"bas", "run", "NOSUCH.BAS"},
+                                                 std::vector<std::string>{"bas", "run", "MYPROG.BAS"},
+                                                 std::vector<std::string>{"bas", "delete", "hello.bas"}}) {
+        std::vector<std::string> full{"--port", port};
+        full.insert(full.end(), args.begin(), args.end());
+        r = Cli(full);
+        EXPECT_EQ(r.status, 1) << args.back();
+        EXPECT_NE(r.err.find("no such file on the printer"), std::string::npos) << r.err;
+    }
     EXPECT_EQ(Cli({"--port", port, "bas", "run", "HELLO.BAS"}).status, 0);
     EXPECT_EQ(Cli({"--port", port, "bas", "stop"}).status, 0);
     EXPECT_EQ(Cli({"--port", port, "bas", "print-list"}).status, 0);
@@ -49,6 +60,8 @@ TEST(CliBasic, StoredProgramsAreListedRunStoppedAndDeleted) {
          {"XS'E:HELLO.BAS'\r\n10 PRINT 1\r\n20 END\r\n\r\nXE\r\n", "XQ\r\nZB'E:HELLO.BAS'\r\n", "XP\r\n",
           "XD'E:HELLO.BAS'\r\n", "XD'A:*.BAS'\r\nXD'A:*.bas'\r\n"})
         EXPECT_NE(wire.find(sent), std::string::npos) << sent;
+    EXPECT_EQ(wire.find("NOSUCH"), std::string::npos);
+    EXPECT_EQ(wire.find("hello.bas"), std::string::npos);
 }
 
 TEST(CliBasic, RefusedInputSendsNothing) {

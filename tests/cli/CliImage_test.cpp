@@ -198,6 +198,19 @@ TEST(CliImage, OversizedPicturesAreLimitedAndBadInputRefused) {
          {"image", "convert", small, "--name", "ABCDEFGHI", "--out", out},
          "Invalid name."},
         {"a full stop", {"image", "convert", small, "--name", "A.B", "--out", out}, "Invalid name."},
+        {"nine characters, one of them a multi-byte one",
+         {"image", "convert", small, "--name",
+          "\xC3\x84"
+          "BCDEFGHI",
+          "--out", out},
+         "Invalid name."},
+        {"a character no single-byte page holds",
+         {"image", "convert", small, "--name", "\xE6\x97\xA5", "--out", out},
+         "Invalid name."},
+        {"both sides with the aspect kept",
+         {"image", "convert", small, "--name", "A", "--rotate", "90", "--keep-aspect", "--width", "300",
+          "--height", "20", "--out", out},
+         "not both"},
         {"a caret", {"image", "convert", small, "--name", "A^B", "--out", out}, "Invalid name."},
         {"a corrupt picture", {"image", "convert", junk, "--name", "A", "--out", out}, "not a picture"},
         {"a missing picture",
@@ -219,6 +232,11 @@ TEST(CliImage, OversizedPicturesAreLimitedAndBadInputRefused) {
         EXPECT_EQ(r.status, 2) << c.what;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
     }
+    // Five characters are five, also when each takes two bytes in UTF-8; they go out in the system
+    // code page (Western European here).
+    r = Cli({"image", "convert", small, "--name", "\xC3\x84\xC3\x96\xC3\x9C\xC3\x84\xC3\x96", "--out", out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadAll(out).rfind("~DGR:\xC4\xD6\xDC\xC4\xD6.GRF,", 0), 0u);
 }
 
 TEST(CliImage, DownloadListPrintAndRemoveOnTheEmulator) {
@@ -240,26 +258,53 @@ TEST(CliImage, DownloadListPrintAndRemoveOnTheEmulator) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Below file name already exists in the storage."), std::string::npos) << r.err;
     EXPECT_EQ(Cli({"--port", port, "image", "download", in, "--name", "logo", "--yes"}).status, 0);
+    // The compressed text at line speed stores the same graphic.
+    r = Cli(
+        {"--port", port, "image", "download", in, "--name", "LOGOZ", "--encoding", "z64", "--pace", "off"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(
+        Cli({"--port", port, "image", "download", in, "--name", "P", "--format", "png", "--encoding", "z64"})
+            .status,
+        2);
 
     r = Cli({"--port", port, "storage", "list"});
     ASSERT_EQ(r.status, 0) << r.err;
     // 300 x 200 dots: 40-byte rows, 8000 bytes, 7 KB.
     EXPECT_NE(r.out.find("R: LOGO.GRF 7 KB\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("R: LOGOZ.GRF 7 KB\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("E: PIC.PNG "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("R: free "), std::string::npos) << r.out;
     r = Cli({"--port", port, "storage", "list", "--json"});
     EXPECT_EQ(r.out.rfind("{\"files\":[{\"drive\":\"R:\",\"file\":\"LOGO.GRF\",\"kb\":7}", 0), 0u) << r.out;
 
+    // A name the printer lacks is refused before anything is removed or printed, also among real ones.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"storage", "remove", "R:NOSUCH.GRF"},
+          std::vector<std::string>{"storage", "remove", "R:LOGO.GRF", "R:NOSUCH.GRF"},
+          std::vector<std::string>{"storage", "remove", "R:PIC.PNG"},
+          std::vector<std::string>{"storage", "print", "E:LOGO.GRF"}}) {
+        std::vector<std::string> full{"--port", port};
+        full.insert(full.end(), args.begin(), args.end());
+        r = Cli(full);
+        EXPECT_EQ(r.status, 1) << args.back();
+        EXPECT_NE(r.err.find("no such file on the printer"), std::string::npos) << r.err;
+    }
+    r = Cli({"--port", port, "storage", "list"});
+    EXPECT_NE(r.out.find("R: LOGO.GRF 7 KB\n"), std::string::npos) << r.out;
+
     EXPECT_EQ(Cli({"--port", port, "storage", "print", "R:LOGO.GRF"}).status, 0);
-    EXPECT_EQ(Cli({"--port", port, "storage", "remove", "R:LOGO.GRF", "E:PIC.PNG"}).status, 0);
+    EXPECT_EQ(Cli({"--port", port, "storage", "remove", "r:logo.grf", "E:PIC.PNG", "R:LOGOZ.GRF"}).status, 0);
     r = Cli({"--port", port, "storage", "list", "--json"});
     EXPECT_EQ(r.out.rfind("{\"files\":[],", 0), 0u) << r.out;
     EXPECT_EQ(Cli({"--port", port, "storage", "remove", "R:A^XA"}).status, 2);
 
     const std::string wire = sim.StopAndRecord();
-    for (const char* sent : {"~DGR:LOGO.GRF,8000,40,", "~DYE:PIC.PNG,p,p,", "^XA\r\n^HWR:*.GRF\r\n^XZ\r\n",
-                             "^XA\r\n^HWE:*.PNG\r\n^XZ\r\n", "^XA\r\n^F00,100^IMR:LOGO.GRF^FS\r\n^XZ\r\n",
-                             "^XA\r\n^IDR:LOGO.GRF\r\n^XZ\r\n", "^XA\r\n^IDE:PIC.PNG\r\n^XZ\r\n"})
+    EXPECT_EQ(wire.find("NOSUCH"), std::string::npos);
+    EXPECT_EQ(wire.find("^IMELOGO.GRF"), std::string::npos);
+    for (const char* sent : {"~DGR:LOGO.GRF,8000,40,", "~DGR:LOGOZ.GRF,8000,40,:Z64:", "~DYE:PIC.PNG,p,p,",
+                             "^XA\r\n^HWR:*.GRF\r\n^XZ\r\n", "^XA\r\n^HWE:*.PNG\r\n^XZ\r\n",
+                             "^XA\r\n^F00,100^IMR:LOGO.GRF^FS\r\n^XZ\r\n", "^XA\r\n^IDR:LOGO.GRF\r\n^XZ\r\n",
+                             "^XA\r\n^IDE:PIC.PNG\r\n^XZ\r\n"})
         EXPECT_NE(wire.find(sent), std::string::npos) << sent;
 }
 

@@ -66,5 +66,56 @@ TEST(CharMaps, EveryPageSpellsTheTextPartAsAsciiAndVisciiAloneStartsAtOne) {
     EXPECT_EQ(CodePageRowAt(11)->conversion, 1256); // the Arabic DOS page converts through 1256
 }
 
+std::u16string Utf16Of(char32_t c) {
+    if (c < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(c));
+    c -= 0x10000;
+    return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+}
+
+// Every page turns text into codes whose chart positions draw that text again, also the pages this
+// computer has no converter for (their test labels once went out empty).
+TEST(CharMaps, EveryPageConvertsTextToTheCodesItsChartDraws) {
+    for (std::size_t i = 0; i < kCharMapCount; ++i) {
+        const CodePageRow& row = CodePageRows()[i];
+        SCOPED_TRACE(std::string(row.item));
+        const int index = static_cast<int>(i);
+        EXPECT_EQ(TextToPrinterCodes(u"ABC", index), "ABC");
+        for (int code = row.first; code <= row.last; ++code) {
+            const char32_t c = kCharMaps[i][static_cast<std::size_t>(code)];
+            if (c == kEmptyPosition || c < 0x20)
+                continue;
+            const std::string bytes = TextToPrinterCodes(Utf16Of(c), index);
+            ASSERT_EQ(bytes.size(), 1u) << std::hex << code;
+            EXPECT_EQ(kCharMaps[i][static_cast<unsigned char>(bytes[0])], c) << std::hex << code;
+        }
+    }
+    const struct {
+        const char* page;
+        std::u16string text;
+        std::string codes;
+    } cases[] = {
+        {"PC860", u"\u00C3o", "\x8Eo"}, // Portuguese A with tilde
+        {"PC863", u"\u00C9t\u00E9", "\x90t\x82"},
+        {"PC865", u"\u00D8", "\x9D"},
+        {"PC858", u"\u20AC5",
+         "\xD5"
+         "5"},
+        {"PC862", u"\u05D0", "\x80"},
+        {"PC737", u"\u0391", "\x80"},
+        {"PC775", u"\u0106", "\x80"},
+        {"PC855", u"\u0452", "\x80"},
+        {"PC857", u"\u0131", "\x8D"},
+        {"PC850", u"\u0130", "\xD5"}, // the printer's chart, not the published page
+        {"PC437", u"\u4E00", "?"},    // nowhere on the page
+    };
+    for (const auto& c : cases) {
+        const int row = FindCodePageRow(c.page);
+        ASSERT_GE(row, 0) << c.page;
+        EXPECT_EQ(TextToPrinterCodes(c.text, row), c.codes) << c.page;
+    }
+    EXPECT_EQ(TextToPrinterCodes(u"A", 31), "");
+}
+
 } // namespace
 } // namespace marlinq

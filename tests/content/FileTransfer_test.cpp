@@ -109,5 +109,40 @@ TEST_F(FileTransferTest, FailuresAreNotReportedAsDone) {
     EXPECT_EQ(prompts.MessageNumbers(), std::vector<int>{111});
 }
 
+TEST_F(FileTransferTest, AFileThatChangesWhileItIsSentIsNoSuccess) {
+    const struct {
+        const char* what;
+        std::size_t length;
+        std::size_t cutTo; // at the first progress step
+        std::size_t sentBytes;
+    } cases[] = {
+        // Already read into the first 64 KiB piece: all of it goes, but the file is not what it was.
+        {"shrunk after it was read", 20000, 6000, 20000},
+        // Shrunk before its second piece was read: the bytes run out early.
+        {"shrunk before it was read", 200000, 70000, 70000},
+        {"grown", 5000, 9000, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedConnection local;
+        ScopedConnection scope(local);
+        for (std::size_t at = 0; at < c.sentBytes; at += 4096)
+            local.ExpectWrite(std::string(std::min<std::size_t>(4096, c.sentBytes - at), 'q'));
+        const std::string path = folder.Write("f.bin", std::string(c.length, 'q'));
+        std::uint64_t sent = 0;
+        bool changed = false;
+        const auto change = [&](int position, int) {
+            if (changed || (position == 0 && c.length > 4096))
+                return;
+            changed = true;
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(c.cutTo, 'q');
+        };
+        EXPECT_EQ(TransferFile(path, change, &sent), SendResult::FileChanged);
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(sent, c.sentBytes);
+        EXPECT_TRUE(local.ScriptDone());
+    }
+}
+
 } // namespace
 } // namespace marlinq::test

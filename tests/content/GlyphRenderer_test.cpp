@@ -2,8 +2,10 @@
 #include "content/CharMaps.h"
 #include "content/GlyphOverrideEdit.h"
 #include "content/GlyphRenderer.h"
+#include "platform/FontFace.h"
 #include "platform/FontFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -272,6 +274,84 @@ TEST(BitmapFontBuilder, LargestSizeFitsTheHeightByteAndRefusalsChangeNothing) {
     // A bigger size is held to the largest.
     ASSERT_EQ(builder.ChooseFont({"DejaVu Sans", 200}), 0);
     EXPECT_EQ(builder.Choice().points, 79);
+}
+
+// Rows from the first to the last with ink; {-1, -1} for a blank glyph.
+std::pair<int, int> InkRows(const GlyphBitmap& glyph) {
+    int first = -1, last = -1;
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            if (glyph.Dot(x, y)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(GlyphRenderer, AccentedCapitalsKeepTheirAccentsInTheCommonLinuxFonts) {
+    // These faces' line metrics leave out the accents of capitals; the cell is sized to the ink of
+    // every character of the page instead.
+    const std::string folder = "/usr/share/fonts/opentype/urw-base35/";
+    if (!std::filesystem::exists(folder + "NimbusSans-Regular.otf"))
+        GTEST_SKIP() << "fonts-urw-base35 is not installed";
+    const int row = FindCodePageRow("PC850");
+    const CodePageRow& page = CodePageRows()[static_cast<std::size_t>(row)];
+    const auto& map = kCharMaps[static_cast<std::size_t>(row)];
+    // Code of the accented capital on the page and of its plain letter.
+    const std::pair<int, int> pairs[] = {{0x8E, 'A'}, {0x8F, 'A'}, {0x90, 'E'},
+                                         {0x99, 'O'}, {0x9A, 'U'}, {0xA5, 'N'}};
+    for (const char* file : {"NimbusSans-Regular.otf", "NimbusRoman-Regular.otf", "C059-Roman.otf",
+                             "P052-Roman.otf", "URWBookman-Light.otf", "URWGothic-Book.otf"}) {
+        for (const int height : {24, 40}) {
+            SCOPED_TRACE(std::string(file) + " " + std::to_string(height));
+            GlyphRenderer engine;
+            Ready(engine, folder + file, height);
+            ASSERT_TRUE(engine.Build(page.first, page.last, map));
+            const auto glyph = [&](int code) {
+                return engine.Glyphs()[static_cast<std::size_t>(code - page.first)];
+            };
+            for (const auto& [accented, plain] : pairs) {
+                const auto [accentTop, accentBottom] = InkRows(glyph(accented));
+                const auto [plainTop, plainBottom] = InkRows(glyph(plain));
+                ASSERT_GE(plainTop, 0) << plain;
+                // The accent stands above the letter: more rows of ink, starting higher.
+                EXPECT_LT(accentTop, plainTop - 1) << std::hex << accented << "\n" << Art(glyph(accented));
+                EXPECT_GE(accentBottom, plainBottom - 1) << std::hex << accented;
+            }
+        }
+    }
+}
+
+TEST(GlyphRenderer, AStyleTheFamilyLacksIsMadeNotIgnored) {
+    // WenQuanYi Zen Hei Mono has only a regular face.
+    const auto face = platform::MatchFace("WenQuanYi Zen Hei Mono");
+    if (!face || face->family != "WenQuanYi Zen Hei Mono")
+        GTEST_SKIP() << "fonts-wqy-zenhei is not installed";
+    const auto render = [&](bool bold, bool italic) {
+        GlyphRenderer engine;
+        GlyphFontStyle style;
+        style.file = face->file;
+        style.index = face->index;
+        style.bold = bold;
+        style.italic = italic;
+        EXPECT_TRUE(engine.SetFont(style));
+        engine.SetCellHeight(40);
+        engine.SetSpaceWidth(5);
+        return *engine.RenderGlyph(U'H');
+    };
+    const GlyphBitmap regular = render(false, false), bold = render(true, false),
+                      italic = render(false, true);
+    EXPECT_GT(Dots(bold), Dots(regular) * 11 / 10) << Art(bold);
+    EXPECT_NE(Art(italic), Art(regular));
+    EXPECT_GT(italic.width, regular.width); // slanted: the top leans right
+    // A face that has the style is used as it is.
+    const auto dejavuBold = platform::MatchFace("DejaVu Sans", true, false);
+    ASSERT_TRUE(dejavuBold && dejavuBold->bold);
+    const auto dejavu = platform::FontFace::Open(dejavuBold->file, dejavuBold->index);
+    ASSERT_TRUE(dejavu);
+    EXPECT_TRUE(dejavu->IsBold());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "content/GraphicData.h"
 #include "content/GraphicStorage.h"
 #include "content/ImageConverter.h"
+#include "foundation/GraphicData.h"
 
 namespace marlinq::test {
 namespace {
@@ -22,6 +23,31 @@ TEST(GraphicData, GrfRowsArePaddedTopFirstWithUnusedBitsBlank) {
     for (int x = 0; x < 32; ++x)
         full.SetDot(x, 0);
     EXPECT_EQ(GrfData(full, "E:", "A"), "~DGE:A.GRF,4,4,FFFFFFFF^XA\r\n^XZ\r\n");
+}
+
+TEST(GraphicData, CompressedGrfCarriesTheSameBytesInAFractionOfTheText) {
+    // A label-like picture: a frame, a bar and a dotted field, 600 x 300.
+    platform::MonoImage m = platform::MonoImage::Blank(600, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 600; ++x)
+            if (x < 4 || y < 4 || x > 595 || y > 295 || (y > 100 && y < 140) || (y > 200 && (x + y) % 5 == 0))
+                m.SetDot(x, y);
+    const std::string hex = GrfData(m, "R:", "PIC");
+    const std::string z64 = GrfData(m, "R:", "PIC", GraphicEncoding::Z64);
+    const std::string head = "~DGR:PIC.GRF,22800,76,";
+    ASSERT_EQ(hex.rfind(head, 0), 0u);
+    ASSERT_EQ(z64.rfind(head + ":Z64:", 0), 0u);
+    ASSERT_EQ(z64.substr(z64.size() - 10), "^XA\r\n^XZ\r\n");
+    EXPECT_LT(z64.size() * 5, hex.size());
+    // Both read back through the decoder the emulator and the preview use.
+    const auto decode = [&](const std::string& data) {
+        return kvx::DecodeGraphicText(std::string_view(data).substr(head.size()), 22800, 76);
+    };
+    const kvx::GraphicResult plain = decode(hex), packed = decode(z64);
+    ASSERT_TRUE(plain.complete && plain.error.empty()) << plain.error;
+    ASSERT_TRUE(packed.complete && packed.error.empty()) << packed.error;
+    EXPECT_EQ(packed.bytes, plain.bytes);
+    EXPECT_EQ(head.size() + packed.used + 10, z64.size());
 }
 
 TEST(GraphicData, PngWidthsBase64AndCrc) {

@@ -5,8 +5,10 @@
 #include "content/TtfDownload.h"
 #include "foundation/CommandBuffer.h"
 #include "platform/CodePage.h"
+#include "platform/FontFace.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace marlinq::test {
@@ -228,6 +230,59 @@ TEST(FontFiles, AFileFreeTypeRefusesIsNoFontAndAFaceIsFoundByFamily) {
     EXPECT_EQ(ReadFontFile(face->path)->size(), face->size);
 }
 
+TEST(FontFiles, OnlyTrueTypeOutlinesAreSentAndACollectionFaceGoesAlone) {
+    // Fonts of other outlines are refused with the reason, whatever FreeType opens.
+    const struct {
+        const char* file;
+        const char* reason;
+    } refused[] = {
+        {"/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "PostScript (CFF) outlines"},
+        {"/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "not a TrueType font"},
+    };
+    for (const auto& r : refused) {
+        if (!std::filesystem::exists(r.file))
+            continue;
+        std::string error;
+        EXPECT_FALSE(FontFileFace(r.file, &error)) << r.file;
+        EXPECT_NE(error.find(r.reason), std::string::npos) << error;
+        EXPECT_FALSE(InstalledFace("Nimbus Sans", false, false, &error)) << "the face is CFF";
+    }
+    // A single TrueType font goes as it is.
+    const std::optional<ChosenFont> dejavu = InstalledFace("DejaVu Sans", false, false);
+    ASSERT_TRUE(dejavu);
+    EXPECT_EQ(FontBytesToSend(*dejavu), ReadFontFile(dejavu->path));
+
+    const std::optional<ChosenFont> mono = InstalledFace("WenQuanYi Zen Hei Mono", false, false);
+    if (!mono)
+        GTEST_SKIP() << "fonts-wqy-zenhei is not installed";
+    ASSERT_EQ(std::filesystem::path(mono->path).extension(), ".ttc");
+    const auto bytes = FontBytesToSend(*mono);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), mono->size);
+    EXPECT_LT(bytes->size(), std::filesystem::file_size(mono->path));
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin(), bytes->begin() + 4),
+              (std::vector<std::uint8_t>{0, 1, 0, 0}));
+    // A standalone font of that face alone: FreeType opens it as one face of that family, and the
+    // whole-font check value adds up.
+    std::string error;
+    const auto face = platform::FontFace::FromBytes(*bytes, 0, &error);
+    ASSERT_TRUE(face) << error;
+    EXPECT_EQ(face->FamilyName(), "WenQuanYi Zen Hei Mono");
+    EXPECT_FALSE(platform::FontFace::FromBytes(*bytes, 1));
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < bytes->size(); i += 4)
+        sum += static_cast<std::uint32_t>((*bytes)[i]) << 24 | (*bytes)[i + 1] << 16 | (*bytes)[i + 2] << 8 |
+               (*bytes)[i + 3];
+    EXPECT_EQ(sum, 0xB1B0AFBAu);
+    // The printer would get the regular face: a style the family lacks is refused.
+    EXPECT_FALSE(InstalledFace("WenQuanYi Zen Hei Mono", true, false, &error));
+    EXPECT_NE(error.find("no bold face"), std::string::npos) << error;
+    ChosenFont other = *mono;
+    other.index = 99;
+    EXPECT_FALSE(FontBytesToSend(other, &error));
+    EXPECT_NE(error.find("no face 99"), std::string::npos) << error;
+}
+
 class TtfDownloadTest : public ContentFixture {
 protected:
     // One listing of every drive for every extension; each file ("R:ARIAL.TTF 2048") answers the
@@ -287,7 +342,11 @@ TEST_F(TtfDownloadTest, DownloadChecksInOrderAndSendsTheFileRead) {
     ExpectListing(logic, {"R:AB.TTF 2048"});
     ASSERT_TRUE(logic.storage.ReadStorages());
     EXPECT_EQ(logic.CheckDownload("AB", size), TtfDownload::Refusal::NoFont);
-    const std::vector<std::uint8_t> bytes = FontBytes(5000);
+    // A TrueType table directory (one "glyf" table) in front of the font's other bytes.
+    std::vector<std::uint8_t> bytes = {0,   1,   0, 0, 0, 1, 0, 16, 0, 0,  0, 0, 'g', 'l',
+                                       'y', 'f', 0, 0, 0, 0, 0, 0,  0, 28, 0, 0, 0,   0};
+    const std::vector<std::uint8_t> rest = FontBytes(5000 - bytes.size());
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
     logic.font = {"Test", folder.Write("t.ttf", std::string(bytes.begin(), bytes.end())), bytes.size()};
     EXPECT_EQ(logic.CheckDownload("A.B", size), TtfDownload::Refusal::BadName);
     EXPECT_EQ(logic.CheckDownload("NEW", size), TtfDownload::Refusal::None);

@@ -283,6 +283,22 @@ TEST(ImageOperations, ErrorDiffusionCarriesTheErrorRightAndDown) {
     EXPECT_NEAR(Dots(field) / 4096.0, 1 - 64 / 255.0, 0.02);
 }
 
+TEST(ImageOperations, ErrorDiffusionKeepsTheDarknessOfNearlyWhiteAndNearlyBlackGreys) {
+    // Shares rounded toward zero lost errors of a few steps: 252-254 printed nothing, 1-3 solid black.
+    constexpr int kSide = 512;
+    for (const int grey : {1, 2, 3, 64, 128, 200, 252, 253, 254}) {
+        const auto g = static_cast<std::uint8_t>(grey);
+        const int dots = Dots(Dither(Uniform(kSide, kSide, g, g, g), DitherMethod::ErrorDiffusion));
+        // The rarer of the two colours decides; what runs off the edges and the rows an error takes
+        // to build up to a first dot are the only loss.
+        const int rare = grey > 127 ? dots : kSide * kSide - dots;
+        const double expected = kSide * kSide * std::min(grey, 255 - grey) / 255.0;
+        EXPECT_NEAR(rare, expected, expected * 0.2 + 16) << grey;
+    }
+    EXPECT_EQ(Dots(Dither(Uniform(kSide, kSide, 255, 255, 255), DitherMethod::ErrorDiffusion)), 0);
+    EXPECT_EQ(Dots(Dither(Uniform(kSide, kSide, 0, 0, 0), DitherMethod::ErrorDiffusion)), kSide * kSide);
+}
+
 TEST(ImageOperations, PlainReductionTakesTheNearerColourAndLeavesOneBitPicturesAlone) {
     EXPECT_EQ(Dots(Dither(Uniform(1, 1, 127, 128, 127), DitherMethod::None)), 1);
     EXPECT_EQ(Dots(Dither(Uniform(1, 1, 128, 128, 127), DitherMethod::None)), 0);
