@@ -224,12 +224,14 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
         m_moduleWidth = static_cast<int>(std::clamp(num(0, m_moduleWidth), 1LL, 10LL));
         m_ratio = p.size() > 1 && !p[1].empty() ? std::clamp(double(Number(p[1], 3)), 2.0, 3.0) : m_ratio;
         m_barHeight = static_cast<int>(std::clamp(num(2, m_barHeight), 1LL, 32000LL));
-    } else if (name == "^FO" || name == "^FT") {
+    } else if (name == "^FO" || name == "^F0" || name == "^FT") {
+        // "^F0" (a zero for the letter O) is how the image store's own test print writes the field
+        // origin; the printers take it as ^FO, and so does the preview.
         EndField(position); // a new origin without ^FS ends the field before
         m_field.x = static_cast<int>(num(0, 0));
         m_field.y = static_cast<int>(num(1, 0));
         m_field.set = true;
-        m_field.anchor = name == "^FO" ? Anchor::TopLeft : Anchor::Baseline;
+        m_field.anchor = name == "^FT" ? Anchor::Baseline : Anchor::TopLeft;
     } else if (name == "^FS") {
         EndField(position);
     } else if (name == "^FR") {
