@@ -86,15 +86,20 @@ bool CheckConnection() {
         return true;
     }
     TrafficWatch::NoteLost();
+    ReportConnectionLost();
+    return false;
+}
+
+void ReportConnectionLost() {
+    CCommonPort& port = CCommonPort::Instance();
     // Report a loss once; later calls fail quietly until a check succeeds again.
     if (port.lostReported.exchange(true))
-        return false;
+        return;
     CurrentPrompts().ShowMessage(111, Icon::Warning);
     if (port.onConnectionLost)
         port.onConnectionLost();
     if (port.closeActiveWindow)
         port.closeActiveWindow();
-    return false;
 }
 
 int SendBytes(const std::uint8_t* data, int length) {

@@ -51,6 +51,9 @@ bool ClosePrinterPort();
 // Whether every byte written to the open printer port reached the printer (true when none is open).
 bool PrinterPortDelivered();
 bool CheckConnection();
+// A lost connection, however it was found (the port check, or a printer that no longer answers):
+// string 111 once, the main window disconnects and the window in front closes.
+void ReportConnectionLost();
 int SendBytes(const std::uint8_t* data, int length);
 int SendCommandBuffer();
 int SendSwitchSequence(const std::uint8_t* sequence);

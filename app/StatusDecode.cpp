@@ -1,6 +1,7 @@
 #include "app/StatusDecode.h"
 
 #include <array>
+#include <string_view>
 
 namespace marlinq {
 
@@ -188,6 +189,40 @@ std::vector<StatusBox> DecodeStatus(StatusCommand command, std::span<const std::
         break;
     }
     return out;
+}
+
+std::vector<std::string> DescribeStatus(StatusCommand command, std::span<const std::uint8_t> reply) {
+    std::vector<std::string> lines;
+    for (const StatusBox& box : DecodeStatus(command, reply))
+        if (std::string_view(box.text) != "Not defined")
+            lines.emplace_back(box.text);
+    if (command == StatusCommand::Ee)
+        return lines;
+    // The bits each byte's boxes name with a meaning.
+    std::uint8_t named[2] = {0, 0};
+    const auto nameAll = [](auto& table, std::uint8_t& mask) {
+        for (const MaskBox& m : table)
+            if (std::string_view(m.box.text) != "Not defined")
+                mask |= m.mask;
+    };
+    if (command == StatusCommand::Cps) {
+        nameAll(kCpsBits, named[0]);
+    } else {
+        nameAll(kPrinterErrors, named[0]);
+        nameAll(kPrinterStates, named[1]);
+    }
+    const int bytes = command == StatusCommand::Cp ? 2 : 1;
+    for (int b = 0; b < bytes; ++b) {
+        const std::uint8_t value = At(reply, static_cast<std::size_t>(b));
+        for (int bit = 7; bit >= 0; --bit) {
+            if (!(value & (1u << bit)) || (named[b] & (1u << bit)))
+                continue;
+            lines.push_back(bytes == 1 ? "Not defined (bit " + std::to_string(bit) + ")"
+                                       : "Not defined (byte " + std::to_string(b + 1) + ", bit " +
+                                             std::to_string(bit) + ")");
+        }
+    }
+    return lines;
 }
 
 } // namespace marlinq

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace marlinq {
@@ -26,5 +27,9 @@ bool StatusReplyAccepted(StatusCommand command, std::span<const std::uint8_t> re
 // The boxes the bytes tick. `reply` is the zeroed reply area as the exchange left it, also after a
 // failure (a short area reads as zeros beyond its end).
 std::vector<StatusBox> DecodeStatus(StatusCommand command, std::span<const std::uint8_t> reply);
+// What the bytes say, one line for each condition: the boxes' captions, and every set bit that has no
+// box or only a "Not defined" one named by its position ("Not defined (byte 1, bit 1)"), so that a
+// reply is never shown as nothing, nor two such bits as the same thing.
+std::vector<std::string> DescribeStatus(StatusCommand command, std::span<const std::uint8_t> reply);
 
 } // namespace marlinq

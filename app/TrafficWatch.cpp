@@ -12,6 +12,8 @@ namespace {
 // Each thread's innermost watch: tool operations run on the thread that asked for them, and a worker
 // must not count into a window's watch.
 thread_local TrafficWatch* innermost = nullptr;
+thread_local bool answersOptional = false;
+thread_local const std::atomic<bool>* stopFlag = nullptr;
 
 } // namespace
 
@@ -42,6 +44,8 @@ std::string TrafficWatch::Reason() const {
 }
 
 bool TrafficWatch::Failing() {
+    if (StopRequested())
+        return true;
     for (const TrafficWatch* w = innermost; w; w = w->m_outer)
         if (!w->Ok())
             return true;
@@ -59,7 +63,27 @@ void TrafficWatch::NoteReply(int stored) {
     if (stored > 0)
         return;
     for (TrafficWatch* w = innermost; w; w = w->m_outer)
-        ++w->m_unanswered;
+        ++(answersOptional ? w->m_silent : w->m_unanswered);
+}
+
+TrafficWatch::StopScope::StopScope(const std::atomic<bool>& flag) : m_was(stopFlag) {
+    stopFlag = &flag;
+}
+
+TrafficWatch::StopScope::~StopScope() {
+    stopFlag = m_was;
+}
+
+bool TrafficWatch::StopRequested() {
+    return stopFlag && stopFlag->load();
+}
+
+TrafficWatch::OptionalAnswers::OptionalAnswers() : m_was(answersOptional) {
+    answersOptional = true;
+}
+
+TrafficWatch::OptionalAnswers::~OptionalAnswers() {
+    answersOptional = m_was;
 }
 
 void TrafficWatch::NoteLost() {
@@ -74,11 +98,21 @@ bool ConfirmPrinterAnswers() {
            2;
 }
 
+bool PrinterStillAnswers() {
+    if (!CheckConnection())
+        return false;
+    ParallelPause();
+    static const std::uint8_t kProbe[] = {'^', 'c', 'p', '\r', '\n'};
+    std::uint8_t reply[64] = {};
+    return ExchangeReply(kProbe, static_cast<int>(sizeof kProbe), replyTimeout.load(), 2, nullptr, 0, nullptr,
+                         0, reply, static_cast<int>(sizeof reply)) >= 2;
+}
+
 void ReportLinkFailure() {
-    // The connection check shows 111 itself when it finds the link gone; once is enough.
-    if (CCommonPort::Instance().lostReported.load())
-        return;
-    CurrentPrompts().ShowMessage(111, Icon::Warning);
+    // A printer that stopped answering is a lost connection just like a port that closed: the main
+    // window must not go on saying "Connected" with tools that read zeros. The connection check may
+    // have reported it already; once is enough.
+    ReportConnectionLost();
 }
 
 } // namespace marlinq

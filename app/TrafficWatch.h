@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace marlinq {
@@ -19,6 +20,8 @@ public:
     bool Ok() const { return m_shortWrites == 0 && m_unanswered == 0 && !m_lost; }
     int ShortWrites() const { return m_shortWrites; }
     int Unanswered() const { return m_unanswered; }
+    // Queries asked under an OptionalAnswers scope that got no answer: their fields stay empty.
+    int Silent() const { return m_silent; }
     bool Lost() const { return m_lost; }
     // One line for a command line or a log: what went wrong, in plain words.
     std::string Reason() const;
@@ -33,10 +36,41 @@ public:
     static void NoteReply(int stored);
     static void NoteLost();
 
+    // Lets another thread, or a signal handler, stop the operations of this thread between their
+    // pieces: while the scope is in place and its flag set, Failing() is true, so the connection
+    // operations send nothing more and the piece loops end after the piece on its way.
+    class StopScope {
+    public:
+        explicit StopScope(const std::atomic<bool>& flag);
+        ~StopScope();
+        StopScope(const StopScope&) = delete;
+        StopScope& operator=(const StopScope&) = delete;
+
+    private:
+        const std::atomic<bool>* m_was;
+    };
+    // Whether this thread's operation was asked to stop.
+    static bool StopRequested();
+
+    // Inside this scope a query that gets no answer is no failure of the operation: it is told apart
+    // from a lost link (which the connection check finds) and leaves its field empty. For a part of
+    // the printer that may be absent or switched off, such as a Bluetooth module.
+    class OptionalAnswers {
+    public:
+        OptionalAnswers();
+        ~OptionalAnswers();
+        OptionalAnswers(const OptionalAnswers&) = delete;
+        OptionalAnswers& operator=(const OptionalAnswers&) = delete;
+
+    private:
+        bool m_was;
+    };
+
 private:
     TrafficWatch* m_outer;
     int m_shortWrites = 0;
     int m_unanswered = 0;
+    int m_silent = 0;
     bool m_lost = false;
 };
 
@@ -44,6 +78,9 @@ private:
 // while the last bytes were on their way is noticed (a send only tells that the bytes left this
 // machine). True when the printer answered.
 bool ConfirmPrinterAnswers();
+// The same question asked even when the operation around it has already failed: tells a printer that
+// did not take a write from one that is gone.
+bool PrinterStillAnswers();
 
 // What a window does when a page operation failed on the link: the port message, unless the
 // connection check has already reported the loss.

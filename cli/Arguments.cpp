@@ -24,7 +24,7 @@ const char* const kGlobalHelp =
     "  --help             this text, or a command's own with COMMAND --help\n"
     "  --version          the program's name, version and the commit it was built from\n"
     "Exit status: 0 success, 1 the printer or the command failed, 2 usage error,\n"
-    "3 the connection could not be made.\n";
+    "3 the connection could not be made, 130 stopped with Ctrl-C (transfer, calibrate scan).\n";
 
 } // namespace
 
@@ -69,7 +69,7 @@ const std::vector<CommandSpec>& Commands() {
          true},
         {"settings",
          "settings get|set PAGE [KEY=VALUE...] [--json] [--unit dots|inch|mm] [--yes] [--dongle] | settings "
-         "init-user",
+         "init-user --yes",
          "Reads (get) or writes (set) one page of the printer's stored settings; set writes only the named\n"
          "settings. PAGE is one of the pages below. --unit chooses how get shows lengths; --json prints\n"
          "one JSON object. Wrong keys or values are refused before anything is sent.\n"
@@ -94,7 +94,8 @@ const std::vector<CommandSpec>& Commands() {
          "             parity-kind=even|odd baud=dip-switch|38400|57600\n"
          "  hardware   version=TEXT usb-serial=TEXT printer-id=TEXT init=version|usb-serial|printer-id\n"
          "  tago-power mode=disable|enable time=0-255 (s)\n"
-         "settings init-user resets all user settings of a TAGO printer.\n",
+         "settings init-user --yes resets all user settings of a TAGO printer (without --yes nothing is\n"
+         "sent, exit 2).\n",
          {"--unit"},
          {"--json", "--yes", "--dongle"},
          1,
@@ -120,14 +121,18 @@ const std::vector<CommandSpec>& Commands() {
          2,
          true},
         {"calibrate",
-         "calibrate scan [--length MM] [--type G|B] [--json] | save --value V --gaps N | cancel",
+         "calibrate scan [--length MM] [--type G|B] [--json] [--plot FILE.png] | save --value V --gaps N |\n"
+         "    cancel",
          "Calibrates the media sensor as the calibration window does. scan has the printer scan MM of\n"
          "media (1 to 999, default 150) for gaps (G, default) or black marks (B) and prints the 32 counts,\n"
          "the humps L and H, b, the proposed level m, the level buttons enabled and the Middle Gap Value\n"
          "(--json: one object with counts, L, H, b, m, enabledLevels, middleGapValue, binWidth, and\n"
          "detailLevels, the seven finer levels, when the humps lie one to three bins apart). save stores\n"
-         "the threshold V with the gap count N (4 to 10); cancel abandons the calibration in the printer.\n",
-         {"--length", "--type", "--value", "--gaps"},
+         "the threshold V with the gap count N (4 to 10); cancel abandons the calibration in the printer.\n"
+         "--plot draws the counts as a bar chart into FILE.png: the two humps solid, the proposed level\n"
+         "as a dashed line, the Middle Gap Value as a solid line. Ctrl-C stops the wait for the scan\n"
+         "(exit 130).\n",
+         {"--length", "--type", "--value", "--gaps", "--plot"},
          {"--json"},
          1,
          1,
@@ -260,7 +265,8 @@ const std::vector<CommandSpec>& Commands() {
          "transfer FILE [--identify]",
          "Sends a file as the File Transfer tool does: a UTF-8 byte-order mark is dropped, UTF-16 text\n"
          "(with its mark) is converted to the system code page, anything else goes unchanged. A progress\n"
-         "line shows on a terminal. send passes every byte unchanged.\n",
+         "line shows on a terminal. send passes every byte unchanged. Ctrl-C stops between two 4096-byte\n"
+         "pieces and tells how many bytes went (exit 130).\n",
          {},
          {"--identify"},
          1,
@@ -338,12 +344,12 @@ const std::vector<CommandSpec>& Commands() {
          1,
          true},
         {"maintenance",
-         "maintenance config|objects|calibrate|factory-reset|diag-enter|diag-exit",
+         "maintenance config|objects|calibrate|factory-reset|diag-enter|diag-exit [--yes]",
          "Prints the configuration label or the object list, calibrates the media, resets the printer's\n"
          "settings to the factory values, or enters or leaves the diagnostics mode (not on Ethernet).\n"
-         "Nothing asks for confirmation.\n",
+         "factory-reset needs --yes; without it nothing is sent (exit 2).\n",
          {},
-         {},
+         {"--yes"},
          1,
          1,
          true},

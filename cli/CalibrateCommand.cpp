@@ -1,4 +1,5 @@
 #include "CommandsImpl.h"
+#include "Interrupt.h"
 #include "Session.h"
 #include "settings/CalibrationCli.h"
 
@@ -13,6 +14,7 @@ int RunCalibrate(const Arguments& args) {
     options.type = args.Value("--type", options.type);
     options.value = args.Value("--value");
     options.gaps = args.Value("--gaps");
+    options.plot = args.Value("--plot");
     std::string error;
     // Nothing goes on the wire for a command line that is wrong.
     if (const int status = marlinq::CheckCalibrateCommand(args.positional, options, error);
@@ -23,6 +25,7 @@ int RunCalibrate(const Arguments& args) {
     Session session;
     if (const int status = session.Connect(args); status != kExitOk)
         return status;
+    const InterruptStop interrupt; // Ctrl-C ends the wait for the scan
     const int status = marlinq::RunCalibrateCommand(args.positional, options, std::cout, error);
     if (!error.empty())
         Complain(error);

@@ -1,5 +1,6 @@
 // The BASIC program, file transfer and file merge commands.
 #include "CommandsImpl.h"
+#include "Interrupt.h"
 #include "Session.h"
 #include "app/PrinterModel.h"
 #include "app/StringTable.h"
@@ -219,7 +220,14 @@ int RunTransfer(const Arguments& args) {
         status != kExitOk)
         return status;
     std::uint64_t sent = 0;
-    const int status = ResultStatus(marlinq::TransferFile(path, ProgressLine("sending"), &sent), path);
+    // Ctrl-C stops between two pieces, so the printer never gets half a piece.
+    const InterruptStop interrupt;
+    const marlinq::SendResult result = marlinq::TransferFile(path, ProgressLine("sending"), &sent);
+    if (interrupt.Requested()) {
+        Complain("stopped after " + std::to_string(sent) + " of " + std::to_string(*size) + " bytes");
+        return kExitInterrupted;
+    }
+    const int status = ResultStatus(result, path);
     if (status == kExitOk)
         std::cout << "sent " << sent << " bytes\n";
     return status;

@@ -79,9 +79,10 @@ int RunQuality(const Arguments& args) {
 
 int RunMaintenance(const Arguments& args) {
     const auto& w = args.positional;
+    const bool yes = args.Has("--yes");
     return Connected(
-        args, [&](std::string& e) { return marlinq::CheckMaintenanceCommand(w, e); },
-        [&](std::string& e) { return marlinq::RunMaintenanceCommand(w, e); });
+        args, [&](std::string& e) { return marlinq::CheckMaintenanceCommand(w, yes, e); },
+        [&](std::string& e) { return marlinq::RunMaintenanceCommand(w, yes, e); });
 }
 
 } // namespace cli

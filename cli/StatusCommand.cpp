@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <span>
 
 namespace cli {
 
@@ -56,17 +57,19 @@ int RunStatus(const Arguments& args) {
     // With no reply the boxes decode a zeroed area ("Status OK"): nothing of it came from the printer.
     if (r.outcome == marlinq::StatusCheckResult::NoReply)
         return kExitNoConnection;
+    const std::vector<std::string> lines =
+        marlinq::DescribeStatus(command, std::span<const std::uint8_t>(r.reply));
     if (args.Has("--json")) {
         std::string ticked;
-        for (const marlinq::StatusBox& b : r.ticked)
-            ticked += (ticked.empty() ? "" : ",") + JsonString(b.text);
+        for (const std::string& line : lines)
+            ticked += (ticked.empty() ? "" : ",") + JsonString(line);
         std::cout << "{\"command\":" << JsonString(marlinq::StatusCommandText(command))
                   << ",\"reply\":" << JsonString(Hex(r)) << ",\"accepted\":"
                   << (r.outcome == marlinq::StatusCheckResult::Accepted ? "true" : "false")
                   << ",\"conditions\":[" << ticked << "]}\n";
     } else {
-        for (const marlinq::StatusBox& b : r.ticked)
-            std::cout << b.text << "\n";
+        for (const std::string& line : lines)
+            std::cout << line << "\n";
     }
     switch (r.outcome) {
     case marlinq::StatusCheckResult::Accepted:

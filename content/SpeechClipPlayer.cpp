@@ -25,8 +25,15 @@ bool SpeechClipPlayer::Start(const std::string& markup, Finished finished) {
             case platform::SpeechResult::Stopped:
                 outcome = Outcome::Stopped;
                 break;
-            case platform::SpeechResult::EngineFailed:
+            case platform::SpeechResult::EngineFailed: {
+                // Which half failed decides what to tell: an engine that renders into memory is
+                // fine, and only the audio output is missing.
+                platform::SpeechPcm pcm;
+                if (platform::RenderSpeech(*voice, pcm, &m_stop) == platform::SpeechResult::Done &&
+                    !pcm.samples.empty())
+                    outcome = Outcome::NoAudio;
                 break;
+            }
             }
         }
         m_running = false;

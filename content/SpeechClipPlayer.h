@@ -11,7 +11,8 @@ namespace marlinq {
 // once through the callback, on that thread; the owner hands it to its own thread.
 class SpeechClipPlayer {
 public:
-    enum class Outcome { Spoken, Stopped, EngineFailed };
+    // NoAudio: the engine speaks, but there is no audio output to play it on.
+    enum class Outcome { Spoken, Stopped, EngineFailed, NoAudio };
     using Finished = std::function<void(Outcome)>;
 
     SpeechClipPlayer() = default;

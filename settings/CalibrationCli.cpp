@@ -2,16 +2,20 @@
 
 #include "app/PrinterModel.h"
 #include "app/TrafficWatch.h"
+#include "settings/CalibrationChart.h"
 #include "settings/CalibrationPage.h"
 #include "settings/SettingsCliValues.h"
 
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 namespace marlinq {
 
 namespace {
 
-enum Status { kOk = 0, kFailed = 1, kUsage = 2, kLinkFailed = 3 };
+enum Status { kOk = 0, kFailed = 1, kUsage = 2, kLinkFailed = 3, kInterrupted = 130 };
 
 // The highest threshold any printer takes: 32 bins of 32 levels.
 constexpr int kMaxLevelValue = kSensingBins * 32;
@@ -73,7 +77,25 @@ int Scan(const CalibrateCliOptions& options, std::ostream& out, std::string& err
     page.labelLengthMm = *ParseScanLength(options.length);
     TypeFrom(options.type, page.type);
     TrafficWatch watch;
-    switch (page.Scan()) {
+    int waited = 0, total = 0;
+    const auto tick = [&](int waitedMs, int totalMs) {
+        waited = waitedMs;
+        total = totalMs;
+        return !TrafficWatch::StopRequested();
+    };
+    const CalibrationPage::ScanOutcome outcome = page.Scan(tick);
+    if (outcome == CalibrationPage::ScanOutcome::Stopped) {
+        char text[96];
+        std::snprintf(text, sizeof text,
+                      "stopped after %.1f of %.1f s of the scan; nothing was read or stored", waited / 1000.0,
+                      total / 1000.0);
+        error = text;
+        return kInterrupted;
+    }
+    if (!options.plot.empty() && page.Analysis() && !WriteSensingChart(options.plot, page, error))
+        return kFailed;
+    switch (outcome) {
+    case CalibrationPage::ScanOutcome::Stopped:
     case CalibrationPage::ScanOutcome::Done:
     case CalibrationPage::ScanOutcome::CloseHumps:
         PrintScan(page, options, out);
@@ -138,6 +160,22 @@ int CheckCalibrateCommand(const std::vector<std::string>& words, const Calibrate
             error = "--type takes G (gap) or B (black mark)";
             return kUsage;
         }
+        if (!options.plot.empty()) {
+            // Found out before the printer moves any media, not after.
+            const std::filesystem::path plot(options.plot);
+            std::string extension = plot.extension().string();
+            for (char& c : extension)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::error_code ec;
+            const std::filesystem::path folder = plot.has_parent_path() ? plot.parent_path() : ".";
+            if (extension != ".png" || !std::filesystem::is_directory(folder, ec)) {
+                error = "--plot takes a FILE.png in a folder that exists";
+                return kUsage;
+            }
+        }
+    } else if (!options.plot.empty()) {
+        error = "--plot belongs to calibrate scan";
+        return kUsage;
     }
     if (words[0] == "save") {
         int value = 0;

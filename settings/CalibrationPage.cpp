@@ -85,14 +85,14 @@ void CalibrationPage::Clear() {
     m_analysis.reset();
 }
 
-CalibrationPage::ScanOutcome CalibrationPage::Scan() {
+CalibrationPage::ScanOutcome CalibrationPage::Scan(const ScanTick& tick) {
     if (labelLengthMm < kMinScanLengthMm || labelLengthMm > kMaxScanLengthMm)
         return ScanOutcome::Refused;
     WaitCursorScope wait;
     Clear();
     TrafficWatch watch;
     std::vector<std::uint8_t> reply;
-    bool sent = false;
+    bool sent = false, stopped = false;
     {
         LabelModeScope wrap;
         const std::string command = SensingScanCommand(prefix, labelLengthMm, type);
@@ -100,12 +100,31 @@ CalibrationPage::ScanOutcome CalibrationPage::Scan() {
         kvx::commandBuffer.Append(command.data(), command.size());
         sent = SendCommandBuffer() == static_cast<int>(command.size());
         if (sent) {
-            platform::SleepMs(SensingScanWaitMs(labelLengthMm, CCommonPort::Instance().interfaceKind));
-            reply = ReadScanReply();
+            // The wait goes in slices, so a window can show how far it is and stop it.
+            const int total = SensingScanWaitMs(labelLengthMm, CCommonPort::Instance().interfaceKind);
+            constexpr int kSliceMs = 100;
+            for (int waited = 0; waited < total;) {
+                if (tick && !tick(waited, total)) {
+                    stopped = true;
+                    break;
+                }
+                const int slice = std::min(kSliceMs, total - waited);
+                platform::SleepMs(slice);
+                waited += slice;
+            }
+            if (tick && !stopped)
+                tick(total, total);
+            if (!stopped)
+                reply = ReadScanReply();
         }
     }
     if (!sent || watch.Lost() || watch.ShortWrites() > 0)
         return ScanOutcome::LinkFailed;
+    if (stopped) {
+        // The printer's counts may still come: they must not be read as the answer to a later query.
+        Drain();
+        return ScanOutcome::Stopped;
+    }
     const std::optional<SensingHistogram> decoded = DecodeSensingReply(reply);
     if (!decoded) {
         Drain();

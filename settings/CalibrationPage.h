@@ -4,6 +4,7 @@
 #include "settings/PageOutcome.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,12 +27,18 @@ public:
         NoReply,    // nothing came back ("Sensing Data Read Fail!"), page cleared
         Refused,    // the label length is not one a scan takes: nothing was sent
         LinkFailed, // the scan command did not reach the printer: report the port error
+        Stopped,    // the operator stopped the wait for the printer: page cleared, nothing analysed
     };
+
+    // Told while the printer scans: the time waited and the time the scan takes, in milliseconds.
+    // False stops the wait (safe to call from a worker thread; it runs there).
+    using ScanTick = std::function<bool(int waitedMs, int totalMs)>;
 
     CalibrationPage();
 
-    // Scans labelLengthMm of media as `type`, waits for the printer and analyses the counts.
-    ScanOutcome Scan();
+    // Scans labelLengthMm of media as `type`, waits for the printer and analyses the counts. Meant
+    // to run on a worker: everything it shows goes through the prompts.
+    ScanOutcome Scan(const ScanTick& tick = {});
     // The level buttons the last scan enabled.
     bool LevelEnabled(int bin) const;
     // Chooses an enabled level; false (nothing changes) for another one.

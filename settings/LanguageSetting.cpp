@@ -99,11 +99,10 @@ PageOutcome LanguageSetting::Set() {
         return PageOutcome::Refused;
     WaitCursorScope wait;
     TrafficWatch watch;
-    SetValues();
-    return watch.Ok() && ConfirmPrinterAnswers() ? PageOutcome::Done : PageOutcome::LinkFailed;
+    return SetValues(watch) ? PageOutcome::Done : PageOutcome::LinkFailed;
 }
 
-void LanguageSetting::SetValues() {
+bool LanguageSetting::SetValues(const TrafficWatch& watch) {
     LabelModeScope wrap;
     const std::uint8_t lead = qx ? '*' : '^';
     int oldIcs = 0;
@@ -128,6 +127,8 @@ void LanguageSetting::SetValues() {
     Send(apply3, 6);
     if (qx)
         QxLockSet(lock, kLockLanguage);
+    // Asked inside the wrap, where a printer in its receipt emulation answers it.
+    return watch.Ok() && ConfirmPrinterAnswers();
 }
 
 } // namespace marlinq

@@ -7,6 +7,8 @@
 
 namespace marlinq {
 
+class TrafficWatch;
+
 // State and printer traffic of the "Language" page: the printer's default code page and default
 // international character set, held as memory switches 1 and 3. QX printers take the commands with a
 // leading "*" and guard the page with front-panel lock item 8; TAGO printers take them with "^".
@@ -32,7 +34,7 @@ public:
 
 private:
     void GetValues();
-    void SetValues();
+    bool SetValues(const TrafficWatch& watch);
 };
 
 } // namespace marlinq

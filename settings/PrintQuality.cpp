@@ -9,6 +9,7 @@
 #include "settings/QxSettingExchange.h"
 #include "settings/SettingBatch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <span>
@@ -109,9 +110,16 @@ PrintQuality::PrintQuality() {
     }
 }
 
+std::vector<int> PrintQuality::PrintedIdentifiers() const {
+    std::vector<int> ids;
+    for (const SampleLabel& label : SampleGrid(countPosition, speeds))
+        ids.push_back(label.identifier);
+    return ids;
+}
+
 std::vector<std::string> PrintQuality::Identifiers() const {
     std::vector<std::string> ids;
-    for (int j = 0; j < CountAt(countPosition); ++j)
+    for (int j : PrintedIdentifiers())
         ids.push_back(LabelIdentifier(j));
     return ids;
 }
@@ -143,12 +151,34 @@ bool PrintQuality::PrintSamples() {
     }
     WaitCursorScope wait;
     TrafficWatch watch;
-    {
-        LabelModeScope wrap;
-        for (const SampleLabel& label : labels)
-            SettingBatch::SendText(SampleLabelText(label));
-    }
-    return watch.Ok();
+    LabelModeScope wrap;
+    // Each sample sets its own darkness and speed, and the printer keeps the last label's: its own
+    // values are read first and put back when the samples are done.
+    const std::string darknessReply = QxTextQuery(kTextDarkness);
+    const std::string speedReply = QxTextQuery(kTextSpeed);
+    if (!watch.Ok())
+        return false;
+    const int ownDarkness = WholeSpeed(darknessReply);
+    const int ownSpeed = WholeSpeed(speedReply);
+    for (const SampleLabel& label : labels)
+        SettingBatch::SendText(SampleLabelText(label));
+    char text[32];
+    std::snprintf(text, sizeof text, "~SD%02d", std::clamp(ownDarkness, 0, 30));
+    SettingBatch restore;
+    restore.Add(text);
+    if (ownSpeed > 0)
+        restore.Add("^PR" + std::to_string(ownSpeed) + "," + std::to_string(ownSpeed));
+    // Only the running values: the stored ones were never changed, so no save command follows.
+    std::string restoreText = restore.Text();
+    const std::string save = "^XA^JUS^XZ\r\n";
+    if (restoreText.ends_with(save))
+        restoreText.resize(restoreText.size() - save.size());
+    SettingBatch::SendText(restoreText);
+    if (!watch.Ok())
+        return false;
+    restoredDarkness = std::clamp(ownDarkness, 0, 30);
+    restoredSpeed = ownSpeed;
+    return true;
 }
 
 PageOutcome PrintQuality::SetToPrinter() {

@@ -44,7 +44,7 @@ public:
 
     bool manual = false;
     int countPosition = 2;
-    int identifier = 0; // selection in automatic mode
+    int identifier = 0; // the chosen label's identifier index (automatic mode)
     int speed = 0;      // index into speeds (manual)
     int darkness = 8;   // manual
     bool saveToFile = false;
@@ -52,9 +52,17 @@ public:
 
     // The label "Set to Printer" takes its values from; none when the identifier is never printed.
     bool Chosen(SampleLabel& label) const;
+    // The identifier indexes the grid prints, in the order it prints them: a choice of one that is never
+    // printed would have no values to set.
+    std::vector<int> PrintedIdentifiers() const;
     std::vector<std::string> Identifiers() const;
-    // "Print Sample label(s)": each label through its own cleared command buffer. False on a failed write.
+    // "Print Sample label(s)": reads the printer's darkness and speed, prints each label through its
+    // own cleared command buffer, then puts the printer's darkness and speed back (the samples leave
+    // the last label's). False when a read went unanswered or a write failed.
     bool PrintSamples();
+    // The darkness and speed put back after the last PrintSamples (-1 before).
+    int restoredDarkness = -1;
+    int restoredSpeed = -1;
     // "Set to Printer": writes the file first when saveToFile (Refused with 214 when no file is chosen
     // or it cannot be written; nothing is sent), then the batch.
     PageOutcome SetToPrinter();

@@ -157,10 +157,9 @@ bool CPrinterInfoLogic::Get() {
 bool CPrinterInfoLogic::Reset(ResetKind kind) {
     const std::uint8_t command[6] = {'*', 'M', 'B', 'Y', 0x0F, static_cast<std::uint8_t>(0x0C + kind)};
     TrafficWatch watch;
-    {
-        LabelModeScope wrap;
-        SendBytes(command, 6);
-    }
+    LabelModeScope wrap;
+    SendBytes(command, 6);
+    // Asked inside the wrap, where a printer in its receipt emulation answers it.
     return watch.Ok() && ConfirmPrinterAnswers();
 }
 

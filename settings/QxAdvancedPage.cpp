@@ -64,10 +64,9 @@ std::string QxAdvancedPage::BatchText() const {
 
 bool QxAdvancedPage::Write() {
     TrafficWatch watch;
-    {
-        LabelModeScope wrap;
-        SettingBatch::SendText(BatchText());
-    }
+    LabelModeScope wrap;
+    SettingBatch::SendText(BatchText());
+    // Asked inside the wrap, where a printer in its receipt emulation answers it.
     return watch.Ok() && ConfirmPrinterAnswers();
 }
 

@@ -167,18 +167,17 @@ std::string QxBasicPage::BatchText() const {
 
 bool QxBasicPage::Write() {
     TrafficWatch watch;
-    {
-        LabelModeScope wrap;
+    LabelModeScope wrap;
+    for (int item : kLockItems)
+        QxLockSet(false, static_cast<std::uint8_t>(item));
+    if (AnyTicked()) {
+        SettingBatch::SendText(BatchText());
         for (int item : kLockItems)
-            QxLockSet(false, static_cast<std::uint8_t>(item));
-        if (AnyTicked()) {
-            SettingBatch::SendText(BatchText());
-            for (int item : kLockItems)
-                QxLockSet(lock[static_cast<std::size_t>(item)], static_cast<std::uint8_t>(item));
-            if (apply[Orientation] && UsesByteOrientation())
-                QxByteSet(kByteOrientation, orientation == kBottomToTop ? 1 : 0);
-        }
+            QxLockSet(lock[static_cast<std::size_t>(item)], static_cast<std::uint8_t>(item));
+        if (apply[Orientation] && UsesByteOrientation())
+            QxByteSet(kByteOrientation, orientation == kBottomToTop ? 1 : 0);
     }
+    // Asked inside the wrap, where a printer in its receipt emulation answers it.
     return watch.Ok() && ConfirmPrinterAnswers();
 }
 

@@ -74,8 +74,19 @@ void QxInterfacePage::SelectPairing(int index) {
 }
 
 std::string QxInterfacePage::ModuleText(char item) {
+    // A module that let two questions in a row go unanswered is silent: asking it the rest would only
+    // add two seconds each, and its fields stay empty either way.
+    if (m_silentInARow >= 2)
+        return {};
     const auto command = BtQuery(item);
-    return StripBtPrefix(QueryText(command.data(), static_cast<int>(command.size())), item);
+    std::string text;
+    {
+        TrafficWatch::OptionalAnswers optional;
+        text = QueryText(command.data(), static_cast<int>(command.size()));
+    }
+    m_silentInARow = text.empty() ? m_silentInARow + 1 : 0;
+    m_moduleAnswered = m_moduleAnswered || !text.empty();
+    return StripBtPrefix(text, item);
 }
 
 bool QxInterfacePage::Get() {
@@ -83,6 +94,8 @@ bool QxInterfacePage::Get() {
         return true;
     WaitCursorScope wait;
     TrafficWatch watch;
+    m_silentInARow = 0;
+    m_moduleAnswered = false;
     {
         LabelModeScope wrap;
         controlsEnabled = true;
@@ -96,6 +109,12 @@ bool QxInterfacePage::Get() {
             else
                 GetModule();
         }
+        // Only the module was asked and it said nothing: whether the printer itself is still there
+        // decides between empty fields and a lost link.
+        const bool printerAsked = serialChecked || (!dongle && (Family() == 201 || IsM710Label()));
+        if (watch.Ok() && !printerAsked && !m_moduleAnswered && watch.Silent() > 0 &&
+            !ConfirmPrinterAnswers())
+            return false;
     }
     return watch.Ok();
 }
@@ -105,9 +124,15 @@ void QxInterfacePage::GetSerial() {
 }
 
 void QxInterfacePage::GetDongle() {
-    auto text = [](DongleItem item) {
+    auto text = [this](DongleItem item) {
+        if (m_silentInARow >= 2)
+            return std::string();
         const auto command = DongleQuery(item);
-        return QueryText(command.data(), static_cast<int>(command.size()));
+        TrafficWatch::OptionalAnswers optional;
+        std::string reply = QueryText(command.data(), static_cast<int>(command.size()));
+        m_silentInARow = reply.empty() ? m_silentInARow + 1 : 0;
+        m_moduleAnswered = m_moduleAnswered || !reply.empty();
+        return reply;
     };
     name = text(kDongleName);
     const std::string enc = text(kDongleEncryption);
@@ -144,9 +169,13 @@ void QxInterfacePage::GetModuleRoleAndPairing() {
                 pairingEntries.resize(2);
             const std::string p = ModuleText('S');
             const int index = p.empty() ? 0 : p[0] - '0';
-            SelectPairing(index >= 1 && index <= 3 && static_cast<std::size_t>(index) < pairingEntries.size()
-                              ? index
-                              : 0);
+            if (p.empty() && m_silentInARow >= 2)
+                pairing = -1; // a silent module chose nothing
+            else
+                SelectPairing(index >= 1 && index <= 3 &&
+                                      static_cast<std::size_t>(index) < pairingEntries.size()
+                                  ? index
+                                  : 0);
         } else {
             pairingEnabled = false;
             pairing = connectionMode >= 0 ? 0 : -1;
@@ -222,6 +251,7 @@ PageOutcome QxInterfacePage::Set() {
     }
     WaitCursorScope wait;
     TrafficWatch watch;
+    bool answers = true;
     {
         LabelModeScope wrap;
         if (serialChecked)
@@ -232,11 +262,24 @@ PageOutcome QxInterfacePage::Set() {
             else
                 SetModule();
         }
+        // A dongle value has no terminator: a status probe right behind it would be read as part of
+        // it. The probe goes inside the wrap, where a printer in its receipt emulation takes it as a
+        // label command and answers instead of printing it.
+        const bool probe = !(bluetoothChecked && dongle);
+        if (watch.Lost())
+            answers = false;
+        else if (!watch.Ok())
+            answers = PrinterStillAnswers();
+        else if (probe)
+            answers = ConfirmPrinterAnswers();
     }
-    // A dongle value has no terminator: a status probe right behind it would be read as part of it.
-    const bool probe = !(bluetoothChecked && dongle);
-    if (!watch.Ok() || (probe && !ConfirmPrinterAnswers()))
+    if (!answers || watch.Lost())
         return PageOutcome::LinkFailed;
+    if (!watch.Ok()) {
+        // The printer is there and did not take the settings: the page's own message, not the port's.
+        CurrentPrompts().ShowMessage(225, Icon::Warning);
+        return PageOutcome::WriteFailed;
+    }
     CurrentPrompts().ShowMessage(222, Icon::Information);
     CurrentPrompts().ShowMessage(223, Icon::Information);
     return PageOutcome::Done;

@@ -14,8 +14,9 @@ class QxInterfacePage {
 public:
     QxInterfacePage();
 
-    // "Get": reads the checked groups. False when a query went unanswered or the link failed (the
-    // values that did not come keep their cleared state).
+    // "Get": reads the checked groups. A Bluetooth module or dongle that does not answer leaves its
+    // fields empty and is no failure; false when the printer itself left a query unanswered or the
+    // link failed (the values that did not come keep their cleared state).
     bool Get();
     // "Default Setting": fills in the defaults (the device name is the printer's model name). False
     // when the model query got no answer.
@@ -48,6 +49,9 @@ public:
     static constexpr int kPairingWaitX5 = 3500, kRoleWait = 3000, kRoleWaitX5 = 3500, kAfterRoleX5 = 7000;
 
 private:
+    int m_silentInARow = 0;
+    bool m_moduleAnswered = false;
+
     void GetSerial();
     void GetDongle();
     void GetModule();

@@ -51,10 +51,11 @@ PageOutcome RunMaintenance(MaintenanceAction action) {
     if (MaintenanceRefused(action, CCommonPort::Instance().interfaceKind))
         return PageOutcome::Refused;
     TrafficWatch watch;
-    {
-        LabelModeScope wrap;
-        SettingBatch::SendText(std::string(MaintenanceCommand(action)) + "\r\n");
-    }
+    LabelModeScope wrap;
+    SettingBatch::SendText(std::string(MaintenanceCommand(action)) + "\r\n");
+    // A reset is reported as done only once the printer answers after it.
+    if (action == MaintenanceAction::FactoryReset && watch.Ok() && !ConfirmPrinterAnswers())
+        return PageOutcome::LinkFailed;
     return watch.Ok() ? PageOutcome::Done : PageOutcome::LinkFailed;
 }
 

@@ -40,13 +40,12 @@ PageOutcome QxPowerPage::Write() {
         return PageOutcome::Refused;
     WaitCursorScope wait;
     TrafficWatch watch;
-    {
-        LabelModeScope wrap;
-        QxByteSet(kBytePowerOffEnable, powerOff == kEnable ? 1 : 0);
-        QxByteSet16(kBytePowerOffTime, static_cast<std::uint16_t>(powerOffMinutes * 60));
-        QxByteSet(kBytePowerSaveEnable, powerSave == kEnable ? 1 : 0);
-        QxByteSet(kBytePowerSaveTime, static_cast<std::uint8_t>(powerSaveSeconds));
-    }
+    LabelModeScope wrap;
+    QxByteSet(kBytePowerOffEnable, powerOff == kEnable ? 1 : 0);
+    QxByteSet16(kBytePowerOffTime, static_cast<std::uint16_t>(powerOffMinutes * 60));
+    QxByteSet(kBytePowerSaveEnable, powerSave == kEnable ? 1 : 0);
+    QxByteSet(kBytePowerSaveTime, static_cast<std::uint8_t>(powerSaveSeconds));
+    // Asked inside the wrap, where a printer in its receipt emulation answers it.
     return watch.Ok() && ConfirmPrinterAnswers() ? PageOutcome::Done : PageOutcome::LinkFailed;
 }
 

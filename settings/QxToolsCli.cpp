@@ -263,7 +263,9 @@ int RunQualityCommand(const std::vector<std::string>& words, const QxToolOptions
             error = watch.Reason();
             return kLinkFailed;
         }
-        out << labels << " sample label(s) printed\n";
+        out << labels << " sample label(s) printed\n"
+            << "the printer's own darkness (" << q.restoredDarkness << ") and speed (" << q.restoredSpeed
+            << ") were put back\n";
         return kOk;
     }
     SampleLabel label;
@@ -288,16 +290,22 @@ int RunQualityCommand(const std::vector<std::string>& words, const QxToolOptions
 
 // Maintenance.
 
-int CheckMaintenanceCommand(const std::vector<std::string>& words, std::string& error) {
+int CheckMaintenanceCommand(const std::vector<std::string>& words, bool yes, std::string& error) {
     if (words.size() != 1 || !MaintenanceActionNamed(words[0])) {
-        error = "use: maintenance config|objects|calibrate|factory-reset|diag-enter|diag-exit";
+        error = "use: maintenance config|objects|calibrate|factory-reset|diag-enter|diag-exit [--yes]";
+        return kUsage;
+    }
+    // The window asks first; a command line says so up front.
+    if (*MaintenanceActionNamed(words[0]) == MaintenanceAction::FactoryReset && !yes) {
+        error = "factory-reset sets every setting of the printer back to its factory value; add --yes to do "
+                "it; nothing was sent";
         return kUsage;
     }
     return kOk;
 }
 
-int RunMaintenanceCommand(const std::vector<std::string>& words, std::string& error) {
-    if (const int status = CheckMaintenanceCommand(words, error); status != kOk)
+int RunMaintenanceCommand(const std::vector<std::string>& words, bool yes, std::string& error) {
+    if (const int status = CheckMaintenanceCommand(words, yes, error); status != kOk)
         return status;
     if (!IsQx(error))
         return kUsage;

@@ -36,7 +36,8 @@ int RunQualityCommand(const std::vector<std::string>& words, const QxToolOptions
                       std::string& error);
 
 // "config", "objects", "calibrate", "factory-reset", "diag-enter" or "diag-exit".
-int CheckMaintenanceCommand(const std::vector<std::string>& words, std::string& error);
-int RunMaintenanceCommand(const std::vector<std::string>& words, std::string& error);
+// "factory-reset" needs `yes`: without it nothing is sent.
+int CheckMaintenanceCommand(const std::vector<std::string>& words, bool yes, std::string& error);
+int RunMaintenanceCommand(const std::vector<std::string>& words, bool yes, std::string& error);
 
 } // namespace marlinq

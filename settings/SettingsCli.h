@@ -30,6 +30,8 @@ int RunSettingsCommand(const std::vector<std::string>& words, const SettingsCliO
 // Whether the connected printer has the page (language, or a QX page this model offers); a message
 // when it has not.
 bool SettingsPageOffered(const std::string& page, std::string& error);
+// The settings pages of the connected printer's model, in the order of its window's tabs.
+std::vector<std::string> ModelSettingsPages();
 
 // "" (show), "reset motor|tph|cutter" or "usb-serial DIGITS".
 int CheckInfoCommand(const std::vector<std::string>& words, std::string& error);

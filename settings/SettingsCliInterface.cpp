@@ -66,19 +66,24 @@ bool DongleAllowed(std::string& error) {
     return true;
 }
 
+// A number shows bare in JSON; a value that did not come shows as "" (a bare nothing is no JSON).
+void AddNumber(NamedValues& v, const char* key, const std::string& word) {
+    v.Add(key, word, word.empty());
+}
+
 void Values(const QxInterfacePage& page, NamedValues& v) {
     if (page.serialChecked) {
-        v.Add("baud", Word(kBaudWords, page.serial.baud), false);
-        v.Add("data", Word(kDataWords, page.serial.dataLength), false);
+        AddNumber(v, "baud", Word(kBaudWords, page.serial.baud));
+        AddNumber(v, "data", Word(kDataWords, page.serial.dataLength));
         v.Add("parity", Word(kParityWords, page.serial.parity));
-        v.Add("stop", Word(kStopWords, page.serial.stopBits), false);
+        AddNumber(v, "stop", Word(kStopWords, page.serial.stopBits));
         v.Add("protocol", Word(kProtocolWords, page.serial.protocol));
     }
     if (page.bluetoothChecked) {
         v.Add("name", ReplyForDisplay(page.name));
         v.Add("encryption", Word(kEncryptionWords, page.encryption));
         v.Add("pin", ReplyForDisplay(page.pin));
-        v.Add("mode", Word(kModeWords, page.connectionMode), false);
+        AddNumber(v, "mode", Word(kModeWords, page.connectionMode));
         v.Add("pairing",
               page.pairing >= 0 && static_cast<std::size_t>(page.pairing) < page.pairingEntries.size()
                   ? page.pairingEntries[static_cast<std::size_t>(page.pairing)]
@@ -87,6 +92,32 @@ void Values(const QxInterfacePage& page, NamedValues& v) {
         if (!page.dongle)
             v.Add("mac", ReplyForDisplay(page.mac));
     }
+}
+
+bool Named(const cli_values::Assignments& assignments, const char* key) {
+    for (const auto& [k, value] : assignments)
+        if (k == key)
+            return true;
+    return false;
+}
+
+// What the window disables for this model, firmware or module is refused here too: the page would
+// report success for a setting it never sends.
+bool TakesWhatTheWindowOffers(const QxInterfacePage& page, const cli_values::Assignments& assignments,
+                              std::string& error) {
+    const std::string model = currentPrinter ? ReplyForDisplay(kvx::Narrow(currentPrinter->modelName)) : "";
+    const char* missing = nullptr;
+    if (Named(assignments, "role") && !page.roleEnabled)
+        missing = "role";
+    else if (Named(assignments, "pairing") && !page.pairingEnabled)
+        missing = "pairing";
+    if (missing) {
+        error = std::string("this printer (") + model + ", " +
+                (page.dongle ? "USB dongle" : "its firmware and Bluetooth module") + ") takes no " + missing +
+                " setting; nothing was sent";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -154,10 +185,12 @@ int Set(const cli_values::Assignments& assignments, const SettingsCliOptions& op
             error = "this printer takes a PIN of at most " + std::to_string(page.PinLimit()) + " characters";
             return kUsage;
         }
-    bool pairingText = false;
+    // Whether role, pairing and PIN apply depends on what the printer says of itself: those are
+    // checked against what was read, as the window enables them.
+    bool readToCheck = false;
     for (const auto& [key, value] : assignments)
-        pairingText = pairingText || (key == "pairing" && WordIndex(kPairingWords, value) < 0);
-    if (options.checkOnly && !pairingText)
+        readToCheck = readToCheck || key == "pairing" || key == "role";
+    if (options.checkOnly && !readToCheck)
         return kOk;
     // The values not named keep what the printer has: the groups are read first.
     page.serialChecked = serial;
@@ -197,10 +230,11 @@ int Set(const cli_values::Assignments& assignments, const SettingsCliOptions& op
                     error += std::string(" ") + kPairingWords[i];
                 return kUsage;
             }
-            if (!options.checkOnly)
-                page.SelectPairing(index);
+            page.SelectPairing(index);
         }
     }
+    if (!TakesWhatTheWindowOffers(page, assignments, error))
+        return kUsage;
     if (options.checkOnly)
         return kOk;
     switch (page.Set()) {
@@ -210,6 +244,9 @@ int Set(const cli_values::Assignments& assignments, const SettingsCliOptions& op
     case PageOutcome::Refused:
         error = "a value the printer holds is not one this page can write back (see settings get interface); "
                 "name it; nothing was sent";
+        return kFailed;
+    case PageOutcome::WriteFailed:
+        error = "the printer did not take the settings";
         return kFailed;
     case PageOutcome::LinkFailed:
         break;

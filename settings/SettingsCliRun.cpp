@@ -61,10 +61,6 @@ std::optional<QxBasicPage::Item> LengthItem(const std::string& key) {
     return std::nullopt;
 }
 
-bool IsQx() {
-    return currentPrinter && currentPrinter->qxSettings == 1;
-}
-
 int GetBasic(const SettingsCliOptions& options, std::ostream& out) {
     QxBasicPage page;
     page.SetUnit(static_cast<int>(UnitNamed(options.unit)));
@@ -339,22 +335,48 @@ int SetLanguage(const Assignments& assignments, const SettingsCliOptions& option
 
 } // namespace
 
-bool SettingsPageOffered(const std::string& page, std::string& error) {
+namespace {
+
+// Whether the connected printer's settings window shows the page (the same conditions as its tabs).
+bool PageShown(const std::string& page) {
+    if (!currentPrinter)
+        return false;
     if (page == "language")
         return true;
-    if (!IsQx()) {
-        error = "the " + page + " page belongs to QX printers";
-        return false;
+    if (currentPrinter->family == 1) {
+        if (page == "tago-interface")
+            return (currentPrinter->hasSerialTab & 1) != 0;
+        if (page == "tago-power")
+            return currentPrinter->hasPowerSave != 0;
+        return page == "page" || page == "hardware";
     }
-    if (page == "emulation" && !IsM710Label()) {
-        error = "this printer has no emulation page";
-        return false;
-    }
-    if (page == "power" && !(currentPrinter->family == 201 || IsM710Label())) {
-        error = "this printer has no power page";
-        return false;
-    }
-    return true;
+    if (page == "emulation")
+        return IsM710Label();
+    if (page == "power")
+        return currentPrinter->family == 201 || IsM710Label();
+    return page == "basic" || page == "advanced" || page == "interface";
+}
+
+} // namespace
+
+std::vector<std::string> ModelSettingsPages() {
+    static const char* const kAll[] = {"interface", "basic",          "advanced", "power",    "emulation",
+                                       "language",  "tago-interface", "page",     "hardware", "tago-power"};
+    std::vector<std::string> pages;
+    for (const char* page : kAll)
+        if (PageShown(page))
+            pages.emplace_back(page);
+    return pages;
+}
+
+bool SettingsPageOffered(const std::string& page, std::string& error) {
+    if (PageShown(page))
+        return true;
+    const std::string model = currentPrinter ? kvx::Narrow(currentPrinter->modelName) : "this printer";
+    error = model + " has no " + page + " page; its pages are:";
+    for (const std::string& p : ModelSettingsPages())
+        error += " " + p;
+    return false;
 }
 
 namespace {

@@ -41,8 +41,11 @@ PageOutcome TagoPowerPage::Set() {
     // The time goes into the command line as typed; only digits, so it cannot end the line early.
     const bool digits = !time.empty() && time.size() <= 3 &&
                         std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || (mode != 0 && mode != 1))
+    if (!digits || std::stoi(time) > 255 || (mode != 0 && mode != 1)) {
+        // The printer holds the time in one byte.
+        messages.push_back({0, kTagoPowerTimeRange, true});
         return PageOutcome::Refused;
+    }
     WaitCursorScope wait;
     kvx::commandBuffer.Clear();
     kvx::AppendCommand(kvx::Widen("^MBZ" + std::to_string(mode) + "," + time + "\r\n"));

@@ -8,7 +8,11 @@
 
 namespace marlinq {
 
+// The message of a power-save time the printer cannot hold.
+inline constexpr const char* kTagoPowerTimeRange = "The power save time takes 0 to 255 seconds.";
+
 // State and printer traffic of the TAGO "Power" page: power-save mode and time.
+
 class TagoPowerPage {
 public:
     // False, with "Get printer information is failed." in `messages`, unless the reply has its four bytes.

@@ -3,6 +3,7 @@
 #include "app/CommonPort.h"
 #include "app/PrinterModel.h"
 #include "app/Prompts.h"
+#include "app/TrafficWatch.h"
 #include "foundation/XString.h"
 #include "settings/TagoMemorySwitch.h"
 
@@ -171,9 +172,20 @@ bool TagoPrintPage::Read(Field field) {
 bool TagoPrintPage::Get() {
     WaitCursorScope wait;
     messages.clear();
-    bool all = true;
-    for (int f = 0; f < kFieldCount; ++f)
+    bool all = true, skipped = false;
+    for (int f = 0; f < kFieldCount; ++f) {
+        // Once the link is found lost, or an operation around this one has failed, the connection
+        // sends nothing more: those values were never asked, which is not the same as a failed read.
+        if (TrafficWatch::Failing() || !CCommonPort::Instance().isOpen) {
+            enabled[f] = false;
+            skipped = true;
+            all = false;
+            continue;
+        }
         all = Read(static_cast<Field>(f)) && all;
+    }
+    if (skipped)
+        Say(kTagoValuesNotAsked, true);
     // Read values are in dots; show them in the chosen unit.
     for (Field f : kLengthOrder)
         if (enabled[f] && unit != MeasureUnit::Dots)

@@ -10,9 +10,14 @@
 
 namespace marlinq {
 
+// The message for the values a page never asked for because the link failed before them.
+inline constexpr const char* kTagoValuesNotAsked =
+    "The remaining values were not read: the printer stopped answering.";
+
 // State and printer traffic of the TAGO "Print && Page" page. Every setting is read and written on its
 // own; each read or write adds its message to `messages` (the window shows them in order, the command
 // line prints them).
+
 class TagoPrintPage {
 public:
     enum Field {

@@ -3,6 +3,8 @@
 #include "app/PrinterModel.h"
 #include "app/StringTable.h"
 #include "app/TrafficWatch.h"
+#include "settings/MeasureUnit.h"
+#include "settings/SettingsCli.h"
 #include "settings/SettingsCliValues.h"
 #include "settings/TagoHardwarePage.h"
 #include "settings/TagoPowerPage.h"
@@ -10,6 +12,8 @@
 #include "settings/TagoSerialPage.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <ostream>
 
 namespace marlinq {
@@ -176,6 +180,26 @@ void Report(const std::vector<PageMessage>& messages, std::ostream& out, std::st
     }
 }
 
+// The unit a typed length names ("4in", "100mm", "812dots"), or `otherwise` for a plain number.
+MeasureUnit UnitOfTyped(const std::string& text, MeasureUnit otherwise) {
+    if (text.empty() || (text.back() >= '0' && text.back() <= '9') || text.back() == '.')
+        return otherwise;
+    const auto typed = ParseTypedLength(text);
+    return typed ? typed->unit : otherwise;
+}
+
+// The number of a typed length without its unit word; empty when the text is no length.
+std::string NumberOfTyped(const std::string& text) {
+    if (!text.empty() && ((text.back() >= '0' && text.back() <= '9') || text.back() == '.'))
+        return text;
+    if (!ParseTypedLength(text))
+        return {};
+    std::size_t end = text.size();
+    while (end > 0 && std::isalpha(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(0, end);
+}
+
 std::string Signed(const std::string& magnitude, bool negative) {
     return magnitude.empty() ? "" : (negative ? "-" : "") + magnitude;
 }
@@ -219,6 +243,7 @@ int SetPage(const Assignments& assignments, const SettingsCliOptions& options, s
     page.unit = options.unit == "inch" ? MeasureUnit::Inch
                 : options.unit == "mm" ? MeasureUnit::Mm
                                        : MeasureUnit::Dots;
+    std::map<int, std::string> dotsTexts;
     // Everything is checked against this printer before the first byte goes out.
     for (const auto& [key, value] : assignments) {
         const PageKey* k = FindPageKey(key);
@@ -241,12 +266,20 @@ int SetPage(const Assignments& assignments, const SettingsCliOptions& options, s
                 error = key + ": " + LengthRangeMessage(page.Bound(k->field), page.unit, page.dpi);
                 return kUsage;
             }
-            const LengthCheck check = CheckTypedLength(magnitude, page.unit, page.dpi, page.Bound(k->field));
+            // One grammar for lengths on every page: "812" in --unit, or with its unit: "4in", "100mm",
+            // "812dots". The page is then written in whole dots.
+            const MeasureUnit unit = UnitOfTyped(magnitude, page.unit);
+            const std::string number = NumberOfTyped(magnitude);
+            if (number.empty()) {
+                error = key + " takes a length such as 812, 4in or 100mm";
+                return kUsage;
+            }
+            const LengthCheck check = CheckTypedLength(number, unit, page.dpi, page.Bound(k->field));
             if (!check.dots) {
                 error = key + ": " + check.rangeMessage;
                 return kUsage;
             }
-            page.text[k->field] = magnitude;
+            dotsTexts[k->field] = std::to_string(*check.dots);
             if (k->field == TagoPrintPage::Offset)
                 page.offsetNegative = value[0] == '-';
             if (k->field == TagoPrintPage::TearOff)
@@ -258,6 +291,11 @@ int SetPage(const Assignments& assignments, const SettingsCliOptions& options, s
         } else if (k->field == TagoPrintPage::GapPosition) {
             page.gapPosition = ChoiceIndex(kGapWords, value);
         }
+    }
+    if (!dotsTexts.empty()) {
+        page.unit = MeasureUnit::Dots;
+        for (const auto& [field, text] : dotsTexts)
+            page.text[field] = text;
     }
     if (options.checkOnly)
         return kOk;
@@ -364,6 +402,8 @@ int RunChecked(const std::vector<std::string>& words, const SettingsCliOptions& 
                std::string& error) {
     if (const int status = CheckTagoSettingsCommand(words, options, error); status != kOk)
         return status;
+    if (words[0] != "init-user" && !SettingsPageOffered(words[1], error))
+        return kUsage;
     if (!TagoPrinter(error))
         return kUsage;
     if (words[0] == "init-user") {
@@ -398,10 +438,16 @@ bool IsTagoSettingsCommand(const std::vector<std::string>& words) {
 int CheckTagoSettingsCommand(const std::vector<std::string>& words, const SettingsCliOptions& options,
                              std::string& error) {
     if (!words.empty() && words[0] == "init-user") {
-        if (words.size() == 1)
-            return kOk;
-        error = "settings init-user takes no values";
-        return kUsage;
+        if (words.size() != 1) {
+            error = "settings init-user takes no values";
+            return kUsage;
+        }
+        if (!options.yes) {
+            error = "init-user sets every user setting of the printer back to its default; add --yes to do "
+                    "it; nothing was sent";
+            return kUsage;
+        }
+        return kOk;
     }
     if (words.size() < 2 || (words[0] != "get" && words[0] != "set") || !IsPage(words[1])) {
         error = "use: settings get|set page|tago-interface|hardware|tago-power [KEY=VALUE...]";

@@ -4,7 +4,7 @@ namespace marlinq::rfid::text {
 
 // The messages of the RFID windows, in English; the windows look them up in the active language.
 inline constexpr const char* kNoSpecification = "Cannot read RFID specification.";
-inline constexpr const char* kBadPosition = "Invalid transponder poistion.\nSetting range : ";
+inline constexpr const char* kBadPosition = "Invalid transponder position.\nSetting range : ";
 inline constexpr const char* kGetDone = "Get RFID setting is successful";
 inline constexpr const char* kGetFailed = "Get RFID setting is failed";
 inline constexpr const char* kSetDone = "Set RFID setting is successful";

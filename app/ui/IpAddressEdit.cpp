@@ -111,6 +111,13 @@ void IpAddressEdit::SetAddress(const std::array<int, 4>& bytes) {
         m_fields[i]->setText(QString::number(bytes[i] & 0xFF));
 }
 
+std::optional<std::array<int, 4>> IpAddressEdit::ValidAddress() const {
+    QStringList parts;
+    for (const QLineEdit* field : m_fields)
+        parts << field->text();
+    return ParseDotted(parts.join(QLatin1Char('.')));
+}
+
 std::array<int, 4> IpAddressEdit::Address() const {
     std::array<int, 4> bytes{};
     for (std::size_t i = 0; i < m_fields.size(); ++i)

@@ -15,6 +15,8 @@ public:
     explicit IpAddressEdit(QWidget* parent = nullptr);
     void SetAddress(const std::array<int, 4>& bytes);
     std::array<int, 4> Address() const;
+    // The address when every field holds a number of 0 to 255; none when one is empty or larger.
+    std::optional<std::array<int, 4>> ValidAddress() const;
     QLineEdit* Field(int index) const { return m_fields[static_cast<std::size_t>(index)]; }
 
     // "a.b.c.d" with four decimal parts of at most three digits, each 0 to 255; surrounding blanks

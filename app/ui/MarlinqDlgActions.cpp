@@ -23,6 +23,7 @@ using marlinq::ui::MessageIcon;
 
 namespace {
 constexpr int kSerial = 0, kParallel = 1, kUsb = 2, kEthernet = 3, kBluetooth = 4;
+constexpr const char* kBadIpAddress = "The IP address is not valid: each of its four numbers takes 0 to 255.";
 } // namespace
 
 int CMarlinqDlg::PortTypeForKind(int kind) const {
@@ -203,6 +204,12 @@ void CMarlinqDlg::OnConnect() {
     const auto info = marlinq::shell::InterfaceKindInfoFor(m_interfaceKind);
     if (!info) {
         marlinq::ui::CurrentPrompts().ShowMessage(216, MessageIcon::Warning);
+        return;
+    }
+    // An address no printer can have is the user's to mend, not the cable's.
+    if (m_interfaceKind == kEthernet && !m_ip->ValidAddress()) {
+        marlinq::ui::CurrentPrompts().ShowText(marlinq::ui::UiText(kBadIpAddress), MessageIcon::Warning);
+        m_ip->setFocus();
         return;
     }
     marlinq::shell::ConnectRequest request;

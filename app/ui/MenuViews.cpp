@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using marlinq::shell::ButtonState;
 using marlinq::shell::MenuButton;
@@ -91,6 +93,21 @@ bool CMenuViewBase::RunTool(const char* toolClass) {
         marlinq::ui::ToolRegistry::Instance().Create(QString::fromLatin1(toolClass), this);
     if (!tool)
         return false;
+    // Over the main window, whichever window manager runs (or none): a dialog placed by the system
+    // alone may open at the screen's corner.
+    // The size it will show with: its own, or the one its layout asks for.
+    if (!tool->testAttribute(Qt::WA_Resized))
+        tool->adjustSize();
+    QRect frame = tool->frameGeometry();
+    frame.moveCenter(window()->frameGeometry().center());
+    if (const QScreen* screen = window()->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(
+            std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    }
+    tool->move(frame.topLeft());
     tool->exec();
     return true;
 }
@@ -111,11 +128,30 @@ void CMain_QMRMenuView::OnButton(const MenuButton& button) {
     RunTool(button.tool);
 }
 
+namespace {
+
+constexpr const char* kReceiptEmulationReason =
+    "Not available while the printer runs its receipt emulation: switch it to label emulation "
+    "(User Setting, Emulation) to use this tool.";
+
+} // namespace
+
 CMain_QXMenuView::CMain_QXMenuView(marlinq::shell::ShellBackend& backend, QWidget* parent)
     : CMenuViewBase(101, marlinq::shell::QxMenuButtons(), backend, parent) {}
 
 void CMain_QXMenuView::ApplyQxMenuRules(bool connected) {
-    ApplyStates(marlinq::shell::QxMenuRules(connected, Backend().PrinterFacts()));
+    const marlinq::shell::MenuPrinterFacts facts = Backend().PrinterFacts();
+    const auto states = marlinq::shell::QxMenuRules(connected, facts);
+    ApplyStates(states);
+    // A tool that only the receipt emulation turns off says so, instead of being grey for no reason.
+    marlinq::shell::MenuPrinterFacts inLabelMode = facts;
+    inLabelMode.posEmulation = false;
+    const auto labelStates = marlinq::shell::QxMenuRules(connected, inLabelMode);
+    for (std::size_t i = 0; i < states.size() && i < labelStates.size(); ++i)
+        if (QPushButton* push = Button(states[i].id))
+            push->setToolTip(!states[i].enabled && labelStates[i].enabled
+                                 ? marlinq::ui::UiText(kReceiptEmulationReason)
+                                 : QString());
 }
 
 void CMain_QXMenuView::OnButton(const MenuButton& button) {

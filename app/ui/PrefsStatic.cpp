@@ -3,9 +3,12 @@
 #include "app/BannerColours.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 marlinq::shell::Rgb ToRgb(const QColor& c) {
@@ -70,14 +73,28 @@ void CPrefsStatic::mousePressEvent(QMouseEvent* event) {
     // The window manager moves the window when it can; otherwise follow the mouse ourselves.
     if (top->windowHandle() && top->windowHandle()->startSystemMove())
         return;
-    m_dragOffset = event->globalPosition().toPoint() - top->frameGeometry().topLeft();
+    m_dragStart = event->globalPosition().toPoint();
+    m_windowStart = top->pos();
 }
 
 void CPrefsStatic::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
-        window()->move(event->globalPosition().toPoint() - *m_dragOffset);
+    if (!m_dragStart || !(event->buttons() & Qt::LeftButton))
+        return;
+    QWidget* top = window();
+    QPoint to = m_windowStart + (event->globalPosition().toPoint() - *m_dragStart);
+    // The banner is the only handle of this frameless window: a part of it stays on a screen.
+    const QScreen* screen = QGuiApplication::screenAt(event->globalPosition().toPoint());
+    if (!screen) // the pointer left every screen: keep to the one the window is on
+        screen = top->screen();
+    if (screen) {
+        const QRect area = screen->availableVirtualGeometry();
+        const int keep = std::min(60, top->width());
+        to.setX(std::clamp(to.x(), area.left() - top->width() + keep, area.right() - keep));
+        to.setY(std::clamp(to.y(), area.top(), area.bottom() - std::max(height(), 1)));
+    }
+    top->move(to);
 }
 
 void CPrefsStatic::mouseReleaseEvent(QMouseEvent*) {
-    m_dragOffset.reset();
+    m_dragStart.reset();
 }

@@ -58,5 +58,8 @@ private:
     QColor m_textColour;
     QColor m_bannerColour;
     std::optional<QFont> m_font;
-    std::optional<QPoint> m_dragOffset;
+    // Where the drag began: the pointer on the screen and the window's position then. The window
+    // follows the pointer's movement since, never its absolute place (which mixes coordinates).
+    std::optional<QPoint> m_dragStart;
+    QPoint m_windowStart;
 };

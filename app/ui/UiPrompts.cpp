@@ -56,6 +56,10 @@ void MessageBoxPrompts::ShowText(const QString& text, MessageIcon icon) {
 bool MessageBoxPrompts::AskYesNo(const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::Question, caption.isEmpty() ? DefaultCaption() : caption, text,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    // Every question guards something that cannot be undone (deleting, resetting, switching the
+    // emulation, overwriting): Enter or a stray Space must not answer it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Yes;
 }

@@ -250,9 +250,11 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
             }
         }
         m_barHeight = static_cast<int>(std::clamp(num(2, m_barHeight), 1LL, 32000LL));
-    } else if (name == "^FO" || name == "^FT") {
-        // A new origin after a field's data (no ^FS) ends that field; before it, the font, block, reverse
-        // and hex settings already given belong to this field.
+    } else if (name == "^FO" || name == "^F0" || name == "^FT") {
+        // "^F0" (a zero for the letter O) is how the image store's own test print writes the field
+        // origin; the printers take it as ^FO, and so does the preview. A new origin after a field's data
+        // (no ^FS) ends that field; before it, the font, block, reverse and hex settings already given
+        // belong to this field.
         if (m_field.hasData || m_field.drew) {
             EndField(position);
         }
@@ -260,7 +262,7 @@ void ZplInterpreter::Apply(const std::string& name, std::string_view params, std
         m_field.x = static_cast<int>(p.empty() || p[0].empty() ? (follow ? m_nextX : 0) : num(0, 0));
         m_field.y = static_cast<int>(p.size() < 2 || p[1].empty() ? (follow ? m_nextY : 0) : num(1, 0));
         m_field.set = true;
-        m_field.anchor = name == "^FO" ? Anchor::TopLeft : Anchor::Baseline;
+        m_field.anchor = name == "^FT" ? Anchor::Baseline : Anchor::TopLeft;
     } else if (name == "^FS") {
         EndField(position);
     } else if (name == "^FR") {

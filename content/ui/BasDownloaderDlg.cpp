@@ -220,6 +220,7 @@ void CZBBASDownloaderDlg::OnDownload() {
     m_progress->setValue(0);
     const std::string path = m_file.path;
     const std::string storage = m_logic.Storage();
+    m_storedName = name.name;
     JoinWorker();
     m_worker = std::thread([this, path, storage, program = name.name] {
         const marlinq::SendResult result =
@@ -251,6 +252,11 @@ void CZBBASDownloaderDlg::UploadFinished(marlinq::SendResult result) {
         marlinq::ReportLinkFailure();
         return;
     }
+    // The program now lives under the name it was stored as, not the source file's: "ZB Start" and
+    // "Delete" name that one.
+    ReadControls();
+    m_logic.deleteName = m_logic.runName = m_storedName;
+    ShowNames();
     OnRefresh();
     if (!m_logic.LinkFailed())
         prompts.ShowMessage(237, MessageIcon::Information);

@@ -49,6 +49,7 @@ private:
     marlinq::BasicDownloader m_logic;
     marlinq::ChosenFile m_file;
     bool m_fileChosen = false;
+    std::string m_storedName; // the name the last upload stored the program under
     QLineEdit* m_path;
     QLabel* m_fileName;
     QLabel* m_fileSize;

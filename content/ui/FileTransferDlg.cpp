@@ -55,10 +55,16 @@ CFileTransferDlg::CFileTransferDlg(QWidget* parent) : CKVXDialog(134, parent) {
     SetResourceId(close, 1004);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &CFileTransferDlg::reject);
+    m_stopButton = new QPushButton(UiText("Stop"), this);
+    m_stopButton->setObjectName(QStringLiteral("stopButton"));
+    m_stopButton->setAutoDefault(false);
+    m_stopButton->setEnabled(false);
+    connect(m_stopButton, &QPushButton::clicked, this, &CFileTransferDlg::OnStop);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(button(1227, "Merge Files", &CFileTransferDlg::OnMerge));
     buttons->addStretch();
     buttons->addWidget(button(1020, "DownLoad", &CFileTransferDlg::OnDownload));
+    buttons->addWidget(m_stopButton);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -76,8 +82,20 @@ void CFileTransferDlg::JoinWorker() {
 }
 
 void CFileTransferDlg::reject() {
+    // Closing mid-transfer stops it between two pieces instead of waiting for the whole file.
+    m_closing = true;
+    m_stop = true;
     JoinWorker();
+    if (m_sending) {
+        m_sending = false;
+        marlinq::ui::CurrentPrompts().SetWaitCursor(false);
+    }
     CKVXDialog::reject();
+}
+
+void CFileTransferDlg::OnStop() {
+    m_stop = true;
+    m_stopButton->setEnabled(false);
 }
 
 void CFileTransferDlg::OnChooseFile() {
@@ -119,16 +137,28 @@ void CFileTransferDlg::OnDownload() {
     }
     SetBusy(true);
     JoinWorker();
+    m_stop = false;
+    m_closing = false;
+    m_sent = 0;
+    m_total = 0;
     m_worker = std::thread([this, path] {
-        const marlinq::SendResult result = marlinq::TransferFile(path, [this](int position, int steps) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, position, steps] {
-                    m_progress->setRange(0, steps);
-                    m_progress->setValue(position);
-                },
-                Qt::QueuedConnection);
-        });
+        m_total = marlinq::TransferSize(path).value_or(0);
+        // Stop ends the transfer between two pieces: the connection sends nothing more for it.
+        const marlinq::TrafficWatch::StopScope stoppable(m_stop);
+        std::uint64_t sent = 0;
+        const marlinq::SendResult result = marlinq::TransferFile(
+            path,
+            [this](int position, int steps) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, position, steps] {
+                        m_progress->setRange(0, steps);
+                        m_progress->setValue(position);
+                    },
+                    Qt::QueuedConnection);
+            },
+            &sent);
+        m_sent = sent;
         QMetaObject::invokeMethod(
             this, [this, result] { QTimer::singleShot(650, this, [this, result] { Finished(result); }); },
             Qt::QueuedConnection);
@@ -137,8 +167,15 @@ void CFileTransferDlg::OnDownload() {
 
 void CFileTransferDlg::Finished(marlinq::SendResult result) {
     JoinWorker();
+    if (m_closing)
+        return;
     SetBusy(false);
-    if (result == marlinq::SendResult::LinkFailed)
+    if (m_stop && result != marlinq::SendResult::LinkFailed && m_sent < m_total)
+        marlinq::ui::CurrentPrompts().ShowText(UiText("Stopped after %1 of %2 bytes.")
+                                                   .arg(static_cast<qulonglong>(m_sent.load()))
+                                                   .arg(static_cast<qulonglong>(m_total.load())),
+                                               MessageIcon::Information);
+    else if (result == marlinq::SendResult::LinkFailed)
         marlinq::ReportLinkFailure();
     else if (result == marlinq::SendResult::CannotOpen || result == marlinq::SendResult::FileChanged)
         marlinq::ui::CurrentPrompts().ShowMessage(107, MessageIcon::Warning);
@@ -148,8 +185,10 @@ void CFileTransferDlg::Finished(marlinq::SendResult result) {
 
 void CFileTransferDlg::SetBusy(bool busy) {
     m_sending = busy;
+    // Stop and Close stay at hand while the file goes; the window keeps answering.
     for (QPushButton* b : findChildren<QPushButton*>())
-        b->setEnabled(!busy);
+        b->setEnabled(!busy || ResourceId(b) == 1004);
+    m_stopButton->setEnabled(busy);
     marlinq::ui::CurrentPrompts().SetWaitCursor(busy);
 }
 

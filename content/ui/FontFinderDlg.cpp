@@ -73,7 +73,7 @@ CFontFinder::CFontFinder(QWidget* parent)
     auto* proposals = new QHBoxLayout;
     proposals->addWidget(Proposal(this, "Most Similar", "most", 1186, m_mostFields, findMost));
     proposals->addWidget(Proposal(this, "Similar && Round", "round", 1189, m_roundFields, findRound));
-    auto* print = Button(this, "Print for comparsion", "printButton", 1192);
+    auto* print = Button(this, "Print for comparison", "printButton", 1192);
     auto* close = Button(this, "Close", "closeButton", 1004);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);

@@ -24,7 +24,7 @@ CPcxImageDlg::CPcxImageDlg(const QString& path, QWidget* parent) : CKVXDialog(15
     SetResourceId(pathField, 1133);
     m_dither = new QComboBox(this);
     SetResourceId(m_dither, 1131);
-    for (const char* item : {"None", "Error Diffusion", "Ordered Dither", "4x4 Matrix", "8x8 Matrixt"})
+    for (const char* item : {"None", "Error Diffusion", "Ordered Dither", "4x4 Matrix", "8x8 Matrix"})
         m_dither->addItem(UiText(item));
     m_dither->setEnabled(m_image && m_image->bitsPerPixel > 1);
     connect(m_dither, &QComboBox::activated, this, &CPcxImageDlg::ChooseMethod);

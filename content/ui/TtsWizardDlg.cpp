@@ -99,6 +99,14 @@ void CTTSWizardDlg::SetControlsEnabled(bool on) {
     m_voice->setEnabled(on);
 }
 
+namespace {
+
+constexpr const char* kNoAudioText =
+    "No audio output is available to play the speech. \"Save to File\" still makes the clip.";
+constexpr const char* kNoEngineText = "The speech engine (espeak-ng) could not be started.";
+
+} // namespace
+
 void CTTSWizardDlg::OnPlay() {
     if (!marlinq::CheckSpeechText(Text()))
         return;
@@ -121,9 +129,10 @@ void CTTSWizardDlg::StartSpeaking() {
 void CTTSWizardDlg::OnSpeechEnded(marlinq::SpeechClipPlayer::Outcome outcome) {
     m_player.Stop();
     SetControlsEnabled(true);
-    if (outcome == marlinq::SpeechClipPlayer::Outcome::EngineFailed)
-        marlinq::ui::CurrentPrompts().ShowText(UiText("Faled to CoCreateInstance()"),
-                                               marlinq::ui::MessageIcon::Error);
+    if (outcome == marlinq::SpeechClipPlayer::Outcome::NoAudio)
+        marlinq::ui::CurrentPrompts().ShowText(UiText(kNoAudioText), marlinq::ui::MessageIcon::Warning);
+    else if (outcome == marlinq::SpeechClipPlayer::Outcome::EngineFailed)
+        marlinq::ui::CurrentPrompts().ShowText(UiText(kNoEngineText), marlinq::ui::MessageIcon::Error);
 }
 
 void CTTSWizardDlg::OnSaveToFile() {

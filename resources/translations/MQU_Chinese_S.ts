@@ -520,7 +520,7 @@ Code range :</source>
 编码范围 :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>以下文件路径已在列表中，编号 </translation>
     </message>
@@ -1745,7 +1745,7 @@ folder</source>
         <translation>4x4 矩阵</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>8x8 矩阵</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ Memory</source>
         <translation>插入到标签</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>应答器位置无效。
 设置范围 : </translation>
@@ -2631,10 +2631,6 @@ Memory</source>
         <translation>保存到文件</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>无法启动语音合成。</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>选择字体类型</translation>
     </message>
@@ -3109,7 +3105,7 @@ all character</source>
         <translation>查找</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>打印对比</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ all character</source>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>字段中含有控制字符（%1），它会截断命令行。请将其删除。</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>将打印机的所有设置恢复为出厂值?
+此操作无法撤消。</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>打印机已采用出厂设置。</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>已恢复打印机原有的浓度 (%1) 和速度 (%2)。</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>节能时间为 0 到 255 秒。</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>其余的值未读取:打印机已停止响应。</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>IP 地址无效:四个数字均须在 0 到 255 之间。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>已在 %2 字节中的 %1 字节后停止。</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>扫描已停止:未读取任何数据。</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>建议级别</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>打印机运行收据仿真时不可用:请切换到标签仿真(用户设置,仿真)后使用此工具。</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>没有可用于播放语音的音频输出。“保存到文件”仍可生成剪辑。</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>无法启动语音引擎 (espeak-ng)。</translation>
     </message>
 </context>
 </TS>

@@ -520,7 +520,7 @@ Code range :</source>
 編碼範圍 :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>下列檔案路徑已在清單中，編號 </translation>
     </message>
@@ -1745,7 +1745,7 @@ folder</source>
         <translation>4x4 矩陣</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>8x8 矩陣</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ Memory</source>
         <translation>插入到標籤</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>詢答器位置無效。
 設定範圍 : </translation>
@@ -2631,10 +2631,6 @@ Memory</source>
         <translation>儲存至檔案</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>無法啟動語音合成。</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>選擇字型類型</translation>
     </message>
@@ -3109,7 +3105,7 @@ all character</source>
         <translation>尋找</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>列印比較</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ all character</source>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>欄位中含有控制字元（%1），它會截斷命令列。請將其刪除。</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>將印表機的所有設定還原為出廠值?
+此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>印表機已採用出廠設定。</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>已還原印表機原有的濃度 (%1) 與速度 (%2)。</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>省電時間為 0 到 255 秒。</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>其餘的值未讀取:印表機已停止回應。</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>IP 位址無效:四個數字皆須介於 0 到 255。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>已在 %2 位元組中的 %1 位元組後停止。</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>掃描已停止:未讀取任何資料。</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>建議層級</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>印表機執行收據模擬時無法使用:請切換為標籤模擬(使用者設定,模擬)後再使用此工具。</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>沒有可播放語音的音訊輸出。「儲存至檔案」仍可產生片段。</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>無法啟動語音引擎 (espeak-ng)。</translation>
     </message>
 </context>
 </TS>

@@ -520,7 +520,7 @@ Code range :</source>
 Plage de codes :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>Le chemin de fichier ci-dessous existe déjà dans la liste n°</translation>
     </message>
@@ -1745,7 +1745,7 @@ un dossier</translation>
         <translation>Matrice 4x4</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>Matrice 8x8</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ EPC</translation>
         <translation>Insérer dans l'étiquette</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Position du transpondeur non valide.
 Plage de réglage : </translation>
@@ -2631,10 +2631,6 @@ utilisateur</translation>
         <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>Impossible de démarrer la synthèse vocale.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Choix du type de police</translation>
     </message>
@@ -3109,7 +3105,7 @@ les caractères</translation>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Imprimer pour comparer</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ les caractères</translation>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Un champ contient un caractère de contrôle (%1) qui terminerait la ligne de commande. Veuillez le retirer.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>Rétablir tous les réglages de l'imprimante aux valeurs d'usine ?
+Cette opération est irréversible.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>L'imprimante a repris les réglages d'usine.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>La densité (%1) et la vitesse (%2) propres à l'imprimante ont été rétablies.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>Le délai d'économie d'énergie va de 0 à 255 secondes.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>Les autres valeurs n'ont pas été lues : l'imprimante ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>L'adresse IP n'est pas valide : chacun de ses quatre nombres va de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Arrêté après %1 octets sur %2.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>L'analyse a été arrêtée : rien n'a été lu.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Pics</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Niveau proposé</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>Indisponible tant que l'imprimante fonctionne en émulation ticket : passez-la en émulation étiquette (Réglage utilisateur, Émulation) pour utiliser cet outil.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>Aucune sortie audio n'est disponible pour lire la voix. « Enregistrer dans un fichier » crée tout de même le clip.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>Le moteur de synthèse vocale (espeak-ng) n'a pas pu démarrer.</translation>
     </message>
 </context>
 </TS>

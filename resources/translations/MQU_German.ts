@@ -520,7 +520,7 @@ Code range :</source>
 Codebereich :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>Der folgende Dateipfad ist bereits in der Liste vorhanden, Nr. </translation>
     </message>
@@ -1745,7 +1745,7 @@ wählen</translation>
         <translation>4x4-Matrix</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>8x8-Matrix</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ Speicher</translation>
         <translation>In Etikett einfügen</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Ungültige Transponderposition.
 Einstellbereich : </translation>
@@ -2631,10 +2631,6 @@ speicher</translation>
         <translation>In Datei speichern</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>Die Sprachausgabe konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Schriftart wählen</translation>
     </message>
@@ -3109,7 +3105,7 @@ drucken</translation>
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Zum Vergleich drucken</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ drucken</translation>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Ein Feld enthält ein Steuerzeichen (%1), das die Befehlszeile beenden würde. Bitte entfernen.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>Alle Druckereinstellungen auf die Werkseinstellungen zurücksetzen?
+Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>Der Drucker hat die Werkseinstellungen übernommen.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>Die eigene Druckdichte (%1) und Geschwindigkeit (%2) des Druckers wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>Die Energiesparzeit beträgt 0 bis 255 Sekunden.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>Die übrigen Werte wurden nicht gelesen: Der Drucker antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>Die IP-Adresse ist ungültig: Jede ihrer vier Zahlen muss zwischen 0 und 255 liegen.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Angehalten nach %1 von %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>Die Abtastung wurde angehalten: es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Spitzen</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Vorgeschlagene Stufe</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>Nicht verfügbar, solange der Drucker in der Belegemulation läuft: Schalten Sie ihn auf Etikettenemulation um (Benutzereinstellung, Emulation), um dieses Werkzeug zu nutzen.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>Keine Audioausgabe verfügbar, um die Sprache abzuspielen. Mit „In Datei speichern“ wird der Clip trotzdem erstellt.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>Die Sprachausgabe (espeak-ng) konnte nicht gestartet werden.</translation>
     </message>
 </context>
 </TS>

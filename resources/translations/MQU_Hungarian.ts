@@ -520,7 +520,7 @@ Code range :</source>
 Kódtartomány :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>Az alábbi fájlútvonal már szerepel a listában, sorszám: </translation>
     </message>
@@ -1745,7 +1745,7 @@ kiválasztása</translation>
         <translation>4x4 mátrix</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>8x8 mátrix</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ memória</translation>
         <translation>Beszúrás a címkébe</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Érvénytelen transzponderpozíció.
 Beállítási tartomány : </translation>
@@ -2631,10 +2631,6 @@ memória</translation>
         <translation>Mentés fájlba</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>A szövegfelolvasó nem indítható el.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Betűtípus fajtája</translation>
     </message>
@@ -3109,7 +3105,7 @@ nyomtatása</translation>
         <translation>Keresés</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Nyomtatás összehasonlításhoz</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ nyomtatása</translation>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Egy mező vezérlőkaraktert tartalmaz (%1), amely lezárná a parancssort. Kérjük, távolítsa el.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>Visszaállítja a nyomtató összes beállítását a gyári értékekre?
+Ez nem vonható vissza.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>A nyomtató átvette a gyári beállításokat.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>A nyomtató saját sötétsége (%1) és sebessége (%2) visszaállítva.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>Az energiatakarékos idő 0 és 255 másodperc között lehet.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>A többi érték nem lett beolvasva: a nyomtató nem válaszol.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>Az IP-cím érvénytelen: mind a négy száma 0 és 255 között lehet.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Leállítva %1 / %2 bájt után.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>A letapogatás leállt: semmi sem lett beolvasva.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Csúcsok</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Javasolt szint</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>Nem érhető el, amíg a nyomtató nyugtaemulációban fut: kapcsolja címkeemulációra (Felhasználói beállítás, Emuláció) az eszköz használatához.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>Nincs elérhető hangkimenet a beszéd lejátszásához. A „Mentés fájlba” így is elkészíti a klipet.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>A beszédmotor (espeak-ng) nem indítható el.</translation>
     </message>
 </context>
 </TS>

@@ -520,7 +520,7 @@ Code range :</source>
 Intervallo codici :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>Il percorso del file seguente è già presente nell'elenco n.</translation>
     </message>
@@ -1745,7 +1745,7 @@ cartella</translation>
         <translation>Matrice 4x4</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>Matrice 8x8</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ EPC</translation>
         <translation>Inserisci nell'etichetta</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Posizione del transponder non valida.
 Intervallo consentito : </translation>
@@ -2631,10 +2631,6 @@ utente</translation>
         <translation>Salva su file</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>Impossibile avviare la sintesi vocale.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Selezione tipo di font</translation>
     </message>
@@ -3109,7 +3105,7 @@ i caratteri</translation>
         <translation>Trova</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Stampa per confronto</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ i caratteri</translation>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Un campo contiene un carattere di controllo (%1) che terminerebbe la riga di comando. Rimuoverlo.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>Riportare tutte le impostazioni della stampante ai valori di fabbrica?
+L'operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>La stampante ha adottato le impostazioni di fabbrica.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>La densità (%1) e la velocità (%2) proprie della stampante sono state ripristinate.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>Il tempo di risparmio energetico va da 0 a 255 secondi.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>I valori restanti non sono stati letti: la stampante ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>L'indirizzo IP non è valido: ciascuno dei suoi quattro numeri va da 0 a 255.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Fermato dopo %1 di %2 byte.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>La scansione è stata fermata: non è stato letto nulla.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Picchi</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Livello proposto</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>Non disponibile mentre la stampante usa l'emulazione scontrini: passarla all'emulazione etichette (Impostazioni utente, Emulazione) per usare questo strumento.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>Nessuna uscita audio disponibile per riprodurre la voce. «Salva su file» crea comunque la clip.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>Impossibile avviare il motore vocale (espeak-ng).</translation>
     </message>
 </context>
 </TS>

@@ -520,7 +520,7 @@ Code range :</source>
 コード範囲 :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>次のファイルパスは既にリストにあります。番号 </translation>
     </message>
@@ -1745,7 +1745,7 @@ folder</source>
         <translation>4x4 マトリクス</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>8x8 マトリクス</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ Memory</source>
         <translation>ラベルに挿入</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>トランスポンダー位置が正しくありません。
 設定範囲 : </translation>
@@ -2631,10 +2631,6 @@ Memory</source>
         <translation>ファイルに保存</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>音声合成を開始できませんでした。</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>フォント種類の選択</translation>
     </message>
@@ -3109,7 +3105,7 @@ all character</source>
         <translation>検索</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>比較用に印刷</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ all character</source>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>フィールドに制御文字（%1）が含まれており、コマンド行が途中で終わります。削除してください。</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>プリンターのすべての設定を工場出荷時の値に戻しますか?
+この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>プリンターは工場出荷時の設定になりました。</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>プリンター本来の印字濃度 (%1) と速度 (%2) を戻しました。</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>省電力時間は 0～255 秒です。</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>残りの値は読み取られていません: プリンターが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>IP アドレスが無効です: 4 つの数値はそれぞれ 0～255 です。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>%2 バイト中 %1 バイトで停止しました。</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>スキャンを停止しました。何も読み取られていません。</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>山</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>推奨レベル</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>プリンターがレシートエミュレーションで動作中は使用できません。このツールを使うにはラベルエミュレーションに切り替えてください (ユーザー設定、エミュレーション)。</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>音声を再生できるオーディオ出力がありません。「ファイルに保存」でクリップは作成できます。</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>音声合成エンジン (espeak-ng) を起動できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -520,7 +520,7 @@ Code range :</source>
 코드 범위 :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>아래 파일 경로가 이미 목록에 있습니다. 번호 </translation>
     </message>
@@ -1745,7 +1745,7 @@ folder</source>
         <translation>4x4 행렬</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>8x8 행렬</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ Memory</source>
         <translation>라벨에 삽입</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>트랜스폰더 위치가 잘못되었습니다.
 설정 범위 : </translation>
@@ -2631,10 +2631,6 @@ Memory</source>
         <translation>파일로 저장</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>음성 합성을 시작하지 못했습니다.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>글꼴 종류 선택</translation>
     </message>
@@ -3109,7 +3105,7 @@ all character</source>
         <translation>찾기</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>비교용 인쇄</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ all character</source>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>필드에 명령 줄을 끝내는 제어 문자(%1)가 있습니다. 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>프린터의 모든 설정을 공장 출하 값으로 되돌리시겠습니까?
+이 작업은 취소할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>프린터가 공장 설정으로 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>프린터 본래의 농도(%1)와 속도(%2)를 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>절전 시간은 0~255초입니다.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>나머지 값은 읽지 못했습니다: 프린터가 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>IP 주소가 올바르지 않습니다: 네 숫자는 각각 0~255입니다.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>%2바이트 중 %1바이트에서 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>스캔을 중지했습니다. 아무것도 읽지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>봉우리</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>제안 레벨</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>프린터가 영수증 에뮬레이션으로 동작하는 동안에는 사용할 수 없습니다. 이 도구를 쓰려면 라벨 에뮬레이션으로 전환하십시오(사용자 설정, 에뮬레이션).</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>음성을 재생할 오디오 출력이 없습니다. "파일로 저장"으로 클립은 만들 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>음성 엔진(espeak-ng)을 시작할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

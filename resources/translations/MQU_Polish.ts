@@ -520,7 +520,7 @@ Code range :</source>
 Zakres kodów :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>Poniższa ścieżka pliku już istnieje na liście, nr </translation>
     </message>
@@ -1745,7 +1745,7 @@ folder</translation>
         <translation>Macierz 4x4</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>Macierz 8x8</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ EPC</translation>
         <translation>Wstaw do etykiety</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Nieprawidłowa pozycja transpondera.
 Zakres ustawień : </translation>
@@ -2631,10 +2631,6 @@ użytkownika</translation>
         <translation>Zapisz do pliku</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>Nie można uruchomić syntezy mowy.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Wybór typu czcionki</translation>
     </message>
@@ -3109,7 +3105,7 @@ wszystkie znaki</translation>
         <translation>Znajdź</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Drukuj do porównania</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ wszystkie znaki</translation>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Pole zawiera znak sterujący (%1), który zakończyłby wiersz polecenia. Usuń go.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>Przywrócić wszystkie ustawienia drukarki do wartości fabrycznych?
+Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>Drukarka przyjęła ustawienia fabryczne.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>Przywrócono własną ciemność (%1) i prędkość (%2) drukarki.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>Czas oszczędzania energii wynosi od 0 do 255 sekund.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>Pozostałe wartości nie zostały odczytane: drukarka przestała odpowiadać.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>Adres IP jest nieprawidłowy: każda z jego czterech liczb musi mieścić się w zakresie 0–255.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Zatrzymano po %1 z %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>Skanowanie zatrzymano: nic nie odczytano.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Szczyty</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Proponowany poziom</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>Niedostępne, gdy drukarka działa w emulacji paragonów: przełącz ją na emulację etykiet (Ustawienia użytkownika, Emulacja), aby użyć tego narzędzia.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>Brak wyjścia audio do odtworzenia mowy. „Zapisz do pliku” nadal tworzy klip.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>Nie można uruchomić syntezatora mowy (espeak-ng).</translation>
     </message>
 </context>
 </TS>

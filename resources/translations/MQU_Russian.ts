@@ -520,7 +520,7 @@ Code range :</source>
 Диапазон кодов :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>Следующий путь к файлу уже есть в списке, № </translation>
     </message>
@@ -1745,7 +1745,7 @@ folder</source>
         <translation>Матрица 4x4</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>Матрица 8x8</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ EPC</translation>
         <translation>Вставить в этикетку</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Недопустимое положение транспондера.
 Диапазон : </translation>
@@ -2631,10 +2631,6 @@ Memory</source>
         <translation>Сохранить в файл</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>Не удалось запустить синтез речи.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Выбор типа шрифта</translation>
     </message>
@@ -3109,7 +3105,7 @@ all character</source>
         <translation>Найти</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Печать для сравнения</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ all character</source>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Поле содержит управляющий символ (%1), который завершил бы командную строку. Удалите его.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>Вернуть все настройки принтера к заводским значениям?
+Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>Принтер принял заводские настройки.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>Собственные плотность (%1) и скорость (%2) принтера восстановлены.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>Время энергосбережения — от 0 до 255 секунд.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>Остальные значения не прочитаны: принтер перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>Недопустимый IP-адрес: каждое из четырёх чисел должно быть от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Остановлено после %1 из %2 байт.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>Сканирование остановлено: ничего не прочитано.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Пики</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Предложенный уровень</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>Недоступно, пока принтер работает в эмуляции чеков: переключите его в эмуляцию этикеток (Пользовательские настройки, Эмуляция), чтобы использовать этот инструмент.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>Нет аудиовыхода для воспроизведения речи. «Сохранить в файл» всё равно создаст клип.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>Не удалось запустить синтезатор речи (espeak-ng).</translation>
     </message>
 </context>
 </TS>

@@ -520,7 +520,7 @@ Code range :</source>
 Rango de códigos :</translation>
     </message>
     <message>
-        <source>The file path bellow is already exist in list #</source>
+        <source>The file path below is already in list #</source>
         <comment>361</comment>
         <translation>La siguiente ruta de archivo ya existe en la lista n.º</translation>
     </message>
@@ -1745,7 +1745,7 @@ carpeta</translation>
         <translation>Matriz 4x4</translation>
     </message>
     <message>
-        <source>8x8 Matrixt</source>
+        <source>8x8 Matrix</source>
         <translation>Matriz 8x8</translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ EPC</translation>
         <translation>Insertar en la etiqueta</translation>
     </message>
     <message>
-        <source>Invalid transponder poistion.
+        <source>Invalid transponder position.
 Setting range : </source>
         <translation>Posición del transpondedor no válida.
 Rango de ajuste: </translation>
@@ -2631,10 +2631,6 @@ de usuario</translation>
         <translation>Guardar en archivo</translation>
     </message>
     <message>
-        <source>Faled to CoCreateInstance()</source>
-        <translation>No se pudo iniciar la síntesis de voz.</translation>
-    </message>
-    <message>
         <source>Font Type Select</source>
         <translation>Selección del tipo de fuente</translation>
     </message>
@@ -3109,7 +3105,7 @@ los caracteres</translation>
         <translation>Buscar</translation>
     </message>
     <message>
-        <source>Print for comparsion</source>
+        <source>Print for comparison</source>
         <translation>Imprimir para comparar</translation>
     </message>
     <message>
@@ -3251,6 +3247,64 @@ los caracteres</translation>
     <message>
         <source>A field holds a control character (%1), which would end the command line. Please take it out.</source>
         <translation>Un campo contiene un carácter de control (%1) que terminaría la línea de comandos. Elimínelo.</translation>
+    </message>
+    <message>
+        <source>Set every printer setting back to its factory value?
+This cannot be undone.</source>
+        <translation>¿Restablecer todos los ajustes de la impresora a los valores de fábrica?
+No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The printer has taken the factory settings.</source>
+        <translation>La impresora ha adoptado los ajustes de fábrica.</translation>
+    </message>
+    <message>
+        <source>The printer's own darkness (%1) and speed (%2) were put back.</source>
+        <translation>Se restauraron la oscuridad (%1) y la velocidad (%2) propias de la impresora.</translation>
+    </message>
+    <message>
+        <source>The power save time takes 0 to 255 seconds.</source>
+        <translation>El tiempo de ahorro de energía va de 0 a 255 segundos.</translation>
+    </message>
+    <message>
+        <source>The remaining values were not read: the printer stopped answering.</source>
+        <translation>Los demás valores no se leyeron: la impresora dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The IP address is not valid: each of its four numbers takes 0 to 255.</source>
+        <translation>La dirección IP no es válida: cada uno de sus cuatro números va de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 bytes.</source>
+        <translation>Detenido tras %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The scan was stopped: nothing was read.</source>
+        <translation>Se detuvo la exploración: no se leyó nada.</translation>
+    </message>
+    <message>
+        <source>Humps</source>
+        <translation>Picos</translation>
+    </message>
+    <message>
+        <source>Proposed level</source>
+        <translation>Nivel propuesto</translation>
+    </message>
+    <message>
+        <source>Not available while the printer runs its receipt emulation: switch it to label emulation (User Setting, Emulation) to use this tool.</source>
+        <translation>No disponible mientras la impresora funciona con la emulación de recibos: cámbiela a emulación de etiquetas (Configuración de usuario, Emulación) para usar esta herramienta.</translation>
+    </message>
+    <message>
+        <source>No audio output is available to play the speech. "Save to File" still makes the clip.</source>
+        <translation>No hay salida de audio para reproducir la voz. «Guardar en archivo» sigue creando el clip.</translation>
+    </message>
+    <message>
+        <source>The speech engine (espeak-ng) could not be started.</source>
+        <translation>No se pudo iniciar el motor de voz (espeak-ng).</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "settings/profiles/ProfilePrinter.h"
 
 #include "app/PrinterModel.h"
+#include "app/TrafficWatch.h"
 #include "settings/PrinterInfo.h"
 #include "settings/SettingsCli.h"
 #include "settings/TagoSettingsCli.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <rapidjson/document.h>
+#include <span>
 #include <sstream>
 
 namespace marlinq::profiles {
@@ -70,10 +72,17 @@ int ReadPage(const std::string& name, ProfilePage& page, std::string& error) {
     options.unit = "dots";
     std::ostringstream out;
     page = ProfilePage{name, {}};
+    TrafficWatch watch;
     const int status = RunPageCommand({"get", name}, options, out, error);
     if (status != kOk) {
         error = "the " + name + " page: " + error;
         return status;
+    }
+    // A page may show a silent part (a Bluetooth module) as empty fields; a profile holds only values
+    // the printer gave, or it would write blanks back.
+    if (watch.Silent() > 0) {
+        error = "the " + name + " page: the Bluetooth module did not answer";
+        return kLinkFailed;
     }
     return PageValues(out.str(), page, error) ? kOk : kFailed;
 }
@@ -97,11 +106,8 @@ std::string UtcNow() {
 
 std::vector<std::string> OfferedPages() {
     std::vector<std::string> pages;
-    if (IsTago()) {
-        pages.assign(std::begin(kTagoPages), std::end(kTagoPages));
-        return pages;
-    }
-    for (const char* page : kQxPages) {
+    for (const char* page :
+         IsTago() ? std::span<const char* const>(kTagoPages) : std::span<const char* const>(kQxPages)) {
         std::string ignored;
         if (SettingsPageOffered(page, ignored))
             pages.emplace_back(page);

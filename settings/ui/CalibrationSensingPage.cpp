@@ -5,7 +5,9 @@
 #include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 #include "settings/ui/CalibrationExtraDlg.h"
+#include "settings/ui/SensingChartView.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,8 +16,10 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 using marlinq::CalibrationPage;
 using marlinq::kSensingBins;
@@ -51,6 +55,17 @@ CCalibration_2::CCalibration_2(QWidget* parent) : QWidget(parent) {
     auto* check = new QPushButton(UiText("Check Sensing Value"), this);
     check->setObjectName(QStringLiteral("checkButton"));
     check->setAutoDefault(false);
+    m_check = check;
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("scanProgress"));
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->setEnabled(false);
+    m_stop = new QPushButton(UiText("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_stop->setAutoDefault(false);
+    m_stop->setEnabled(false);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(UiText("Label Length"), this));
     top->addWidget(m_length);
@@ -108,12 +123,22 @@ CCalibration_2::CCalibration_2(QWidget* parent) : QWidget(parent) {
     bottom->addWidget(m_save);
     bottom->addWidget(cancel);
 
+    m_chart = new CSensingChartView(this);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(levelBox);
+    middle->addWidget(m_chart, 1);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(m_progress, 1);
+    progressRow->addWidget(m_stop);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(levelBox);
+    layout->addLayout(progressRow);
+    layout->addLayout(middle);
     layout->addLayout(bottom);
 
     connect(check, &QPushButton::clicked, this, &CCalibration_2::OnCheckSensingValue);
+    connect(m_stop, &QPushButton::clicked, this, &CCalibration_2::OnStopScan);
     connect(m_save, &QPushButton::clicked, this, &CCalibration_2::OnSaveCalibration);
     connect(cancel, &QPushButton::clicked, this, &CCalibration_2::OnCancelCalibration);
     Refresh();
@@ -134,6 +159,36 @@ void CCalibration_2::Refresh() {
     m_middle->setEnabled(m_page.saveEnabled);
     m_gapCount->setEnabled(m_page.saveEnabled);
     m_save->setEnabled(m_page.saveEnabled);
+    m_chart->SetChart(marlinq::ChartOf(m_page));
+}
+
+CCalibration_2::~CCalibration_2() {
+    StopAndWait();
+}
+
+void CCalibration_2::StopAndWait() {
+    m_stopRequested = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CCalibration_2::OnStopScan() {
+    m_stopRequested = true;
+    m_stop->setEnabled(false);
+}
+
+void CCalibration_2::SetScanning(bool scanning) {
+    // Nothing else may talk to the printer while the scan's worker does.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_check, m_length, m_type, findChild<QPushButton*>(QStringLiteral("cancelButton"))})
+        w->setEnabled(!scanning);
+    if (scanning) {
+        for (QAbstractButton* b : m_levelGroup->buttons())
+            b->setEnabled(false);
+        m_save->setEnabled(false);
+    }
+    m_stop->setEnabled(scanning);
+    m_progress->setEnabled(scanning);
 }
 
 void CCalibration_2::OnCheckSensingValue() {
@@ -147,18 +202,50 @@ void CCalibration_2::OnCheckSensingValue() {
     m_page.labelLengthMm = length;
     m_page.type = m_type->currentIndex() == 1 ? marlinq::SensingType::BlackMark : marlinq::SensingType::Gap;
     m_page.gapCountIndex = m_gapCount->currentIndex();
-    CalibrationPage::ScanOutcome outcome;
-    {
-        // The counts go on screen before a message is read over them.
-        marlinq::ui::DeferredMessages messages;
-        outcome = m_page.Scan();
-        Refresh();
-        messages.Release();
+    if (m_worker.joinable())
+        m_worker.join();
+    // The counts go on screen before a message is read over them.
+    m_messages = std::make_unique<marlinq::ui::DeferredMessages>();
+    m_stopRequested = false;
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_scanning = true;
+    SetScanning(true);
+    m_worker = std::thread([this] {
+        const auto tick = [this](int waited, int total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, waited, total] {
+                    m_progress->setRange(0, std::max(total, 1));
+                    m_progress->setValue(waited);
+                },
+                Qt::QueuedConnection);
+            return !m_stopRequested.load();
+        };
+        const CalibrationPage::ScanOutcome outcome = m_page.Scan(tick);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { ScanFinished(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void CCalibration_2::ScanFinished(CalibrationPage::ScanOutcome outcome) {
+    if (m_worker.joinable())
+        m_worker.join();
+    SetScanning(false);
+    m_progress->setValue(0);
+    Refresh();
+    if (m_messages) {
+        m_messages->Release();
+        m_messages.reset();
     }
-    if (outcome == CalibrationPage::ScanOutcome::LinkFailed)
+    if (outcome == CalibrationPage::ScanOutcome::Stopped)
+        marlinq::ui::CurrentPrompts().ShowText(UiText("The scan was stopped: nothing was read."),
+                                               marlinq::ui::MessageIcon::Information);
+    else if (outcome == CalibrationPage::ScanOutcome::LinkFailed)
         marlinq::ReportLinkFailure();
     else if (outcome == CalibrationPage::ScanOutcome::CloseHumps)
         OfferDetail();
+    m_scanning = false; // only now: the finer choice above belongs to the scan
 }
 
 void CCalibration_2::OfferDetail() {

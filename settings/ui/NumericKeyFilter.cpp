@@ -1,6 +1,7 @@
 #include "settings/ui/NumericKeyFilter.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 NumericKeyFilter::NumericKeyFilter(Signs signs, QObject* parent) : QObject(parent), m_signs(signs) {}
 
@@ -29,6 +30,12 @@ bool NumericKeyFilter::Passes(int key, bool keypad, Signs signs) {
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Selecting, copying, cutting and undoing put no other character into the field: select all
+        // and type must replace the value, not append to it.
+        for (const auto editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                   QKeySequence::Undo, QKeySequence::Redo})
+            if (key->matches(editing))
+                return QObject::eventFilter(watched, event);
         if (!Passes(key->key(), key->modifiers().testFlag(Qt::KeypadModifier), m_signs))
             return true; // swallowed
     }

@@ -13,6 +13,14 @@
 using marlinq::MaintenanceAction;
 using marlinq::ui::UiText;
 
+namespace {
+
+const char* const kFactoryResetQuestion =
+    "Set every printer setting back to its factory value?\nThis cannot be undone.";
+const char* const kFactoryResetDone = "The printer has taken the factory settings.";
+
+} // namespace
+
 CPrinterTool_QX_Dlg::CPrinterTool_QX_Dlg(QWidget* parent) : CKVXDialog(0, parent) {
     setObjectName(QStringLiteral("CPrinterTool_QX_Dlg"));
     setWindowTitle(UiText("Printer Tools"));
@@ -60,7 +68,14 @@ QPushButton* CPrinterTool_QX_Dlg::Button(MaintenanceAction action) const {
 }
 
 void CPrinterTool_QX_Dlg::Run(MaintenanceAction action) {
-    switch (marlinq::RunMaintenance(action)) {
+    const bool reset = action == MaintenanceAction::FactoryReset;
+    if (reset && !marlinq::ui::CurrentPrompts().AskYesNo(UiText(kFactoryResetQuestion), windowTitle()))
+        return;
+    const marlinq::PageOutcome outcome = marlinq::RunMaintenance(action);
+    if (reset && outcome == marlinq::PageOutcome::Done)
+        marlinq::ui::CurrentPrompts().ShowText(UiText(kFactoryResetDone),
+                                               marlinq::ui::MessageIcon::Information);
+    switch (outcome) {
     case marlinq::PageOutcome::Refused:
         marlinq::ui::CurrentPrompts().ShowText(UiText(marlinq::kDiagnosticsRefusal),
                                                marlinq::ui::MessageIcon::Information);
@@ -69,6 +84,7 @@ void CPrinterTool_QX_Dlg::Run(MaintenanceAction action) {
         marlinq::ReportLinkFailure();
         break;
     case marlinq::PageOutcome::Done:
+    case marlinq::PageOutcome::WriteFailed:
         break;
     }
 }

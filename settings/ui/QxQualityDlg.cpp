@@ -2,6 +2,7 @@
 
 #include "app/TrafficWatch.h"
 #include "app/ui/ToolRegistry.h"
+#include "app/ui/UiPrompts.h"
 #include "app/ui/UiText.h"
 
 #include <QCheckBox>
@@ -109,7 +110,7 @@ CUserSetting_QX_QualityDlg::CUserSetting_QX_QualityDlg(QWidget* parent) : CKVXDi
 void CUserSetting_QX_QualityDlg::ToLogic() {
     m_logic.manual = m_manual->isChecked();
     m_logic.countPosition = m_count->currentIndex();
-    m_logic.identifier = m_identifier->currentIndex();
+    m_logic.identifier = m_identifier->currentIndex() >= 0 ? m_identifier->currentData().toInt() : -1;
     m_logic.speed = m_speed->currentIndex();
     m_logic.darkness = m_darkness->currentIndex();
     m_logic.saveToFile = m_save->isChecked();
@@ -136,8 +137,8 @@ void CUserSetting_QX_QualityDlg::OnCountChanged() {
     ToLogic();
     const QSignalBlocker block(m_identifier);
     m_identifier->clear();
-    for (const std::string& id : m_logic.Identifiers())
-        m_identifier->addItem(QString::fromStdString(id));
+    for (int id : m_logic.PrintedIdentifiers())
+        m_identifier->addItem(QString::fromStdString(marlinq::LabelIdentifier(id)), id);
     m_identifier->setCurrentIndex(0);
     ShowChosen();
 }
@@ -157,8 +158,15 @@ void CUserSetting_QX_QualityDlg::ShowChosen() {
 
 void CUserSetting_QX_QualityDlg::OnPrintSamples() {
     ToLogic();
-    if (!m_logic.PrintSamples())
+    if (!m_logic.PrintSamples()) {
         marlinq::ReportLinkFailure();
+        return;
+    }
+    marlinq::ui::CurrentPrompts().ShowText(
+        UiText("The printer's own darkness (%1) and speed (%2) were put back.")
+            .arg(m_logic.restoredDarkness)
+            .arg(m_logic.restoredSpeed),
+        marlinq::ui::MessageIcon::Information);
 }
 
 void CUserSetting_QX_QualityDlg::OnSetToPrinter() {

@@ -57,7 +57,9 @@ void CUserSetting_TAGO_PowerTab::OnGetFromPrinter() {
 void CUserSetting_TAGO_PowerTab::OnSetToPrinter() {
     m_page.mode = m_mode->currentIndex();
     m_page.time = m_time->text().toStdString();
-    if (m_page.Set() == marlinq::PageOutcome::LinkFailed)
+    const marlinq::PageOutcome outcome = m_page.Set();
+    marlinq::ui::ShowPageMessages(m_page.messages);
+    if (outcome == marlinq::PageOutcome::LinkFailed)
         marlinq::ReportLinkFailure();
 }
 

@@ -57,6 +57,12 @@ CUserSettingDialog::CUserSettingDialog(QWidget* parent) : QDialog(parent), m_tab
             m_tabs->InsertPage(widget, marlinq::ui::TabTitle(marlinq::SettingPageTitle(page)));
     }
     m_tabs->setCurrentIndex(0);
+    // Enter in a text box of a page finishes the typing; it must not press a button such as
+    // "Default Setting", which would replace what was typed.
+    for (QPushButton* button : m_tabs->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     auto* close = new QPushButton(marlinq::ui::UiText("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
@@ -160,9 +166,25 @@ void CUserSettingDialog::ApplyProfile() {
     if (status != kOk)
         return marlinq::ui::CurrentPrompts().ShowText(WithReason("The profile was not applied:", error),
                                                       MessageIcon::Warning);
-    // The open tabs show what they read when the window opened; they are read again when it reopens.
     marlinq::ui::CurrentPrompts().ShowText(marlinq::ui::UiText("The profile was applied."),
                                            MessageIcon::Information);
+    // A tab still showing what it read before would write the old values back with its next
+    // "Set to Printer": every tab that shows values reads them again.
+    ReReadShownPages();
+}
+
+void CUserSettingDialog::ReReadShownPages() {
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget* page = m_tabs->widget(i);
+        auto* get = page ? page->findChild<QPushButton*>(QStringLiteral("getButton")) : nullptr;
+        if (!get || !get->isEnabled())
+            continue;
+        bool shown = false;
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            shown = shown || (b->objectName().startsWith(QStringLiteral("set")) && b->isEnabled());
+        if (shown)
+            get->click();
+    }
 }
 
 void CUserSettingDialog::keyPressEvent(QKeyEvent* event) {

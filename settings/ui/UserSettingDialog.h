@@ -41,6 +41,7 @@ private:
     // "Save Profile…" and "Apply Profile…": the printer's settings to a file and back.
     void SaveProfile();
     void ApplyProfile();
+    void ReReadShownPages();
 
     CExtendTabCtrl* m_tabs;
 };

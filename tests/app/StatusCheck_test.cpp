@@ -56,6 +56,29 @@ TEST(StatusDecode, TicksTheBoxesTheBytesSelect) {
     EXPECT_EQ(DecodeStatus(StatusCommand::Cps, Bytes{0x80}).front().id, 1402);
 }
 
+// Every set bit is told, by its place when it has no caption of its own.
+TEST(StatusDecode, DescriptionNamesEverySetBit) {
+    struct Case {
+        StatusCommand command;
+        Bytes reply;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {StatusCommand::Cp, {0x00, 0x00}, {"Status OK"}},
+        {StatusCommand::Cp, {0x01, 0x00}, {"Not defined (byte 1, bit 0)"}},
+        {StatusCommand::Cp,
+         {0x82, 0x41},
+         {"Paper Empty", "On Printing label", "Not defined (byte 1, bit 1)", "Not defined (byte 2, bit 0)"}},
+        {StatusCommand::Cu, {0x03}, {"Not defined (bit 1)", "Not defined (bit 0)"}},
+        {StatusCommand::Cps, {0x81}, {"Cover Open", "Not defined (bit 7)"}},
+        {StatusCommand::Cps, {0x30}, {"Not defined (bit 5)", "Not defined (bit 4)"}},
+        {StatusCommand::Ee, B("08\r\n"), {"Duplicate Name"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DescribeStatus(c.command, c.reply), c.lines)
+            << StatusCommandText(c.command) << " " << HexDump(c.reply);
+}
+
 TEST(StatusDecode, AcceptsOnlyTheReplyOfItsSize) {
     struct Case {
         StatusCommand command;

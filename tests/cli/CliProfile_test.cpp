@@ -86,7 +86,10 @@ TEST(CliProfile, RoundTripOnEachFamily) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("family ") + c.family);
-        SimProcess sim({"--family", c.family});
+        // The TAGO model with a power page (the family's default model has none).
+        SimProcess sim(std::string(c.family) == "1"
+                           ? std::vector<std::string>{"--family", "1", "--model", "KR-T400"}
+                           : std::vector<std::string>{"--family", c.family});
         ASSERT_TRUE(sim.Started()) << sim.StartError();
         TempDir dir;
         const std::string file = dir.Path() + "/printer.json";

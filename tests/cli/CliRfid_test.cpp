@@ -110,7 +110,7 @@ TEST(CliRfid, APositionOutsideTheModelsRangeAndAnUnansweredReadAreRefused) {
     ASSERT_TRUE(sim.Started()) << sim.StartError();
     RunResult r = Cli(sim.PortArg(), {"config", "set", "--position", "5201"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("Invalid transponder poistion.\nSetting range : -300 ~ 5200"), std::string::npos)
+    EXPECT_NE(r.err.find("Invalid transponder position.\nSetting range : -300 ~ 5200"), std::string::npos)
         << r.err;
     // An encoder that never answers: nothing is shown as read.
     r = Cli(sim.PortArg(), {"read"});

@@ -16,12 +16,13 @@ RunResult Cli(std::vector<std::string> args) {
 }
 
 TEST(CliTagoSettings, AWrittenPageIsReadBack) {
-    SimProcess sim({"--family", "1"});
+    // A model with every TAGO page (the family's default one has no interface and no power page).
+    SimProcess sim({"--family", "1", "--model", "KR-T400"});
     ASSERT_TRUE(sim.Started()) << sim.StartError();
     const std::string port = sim.PortArg();
-    RunResult r = Cli({"--port", port, "settings", "set", "page", "width=2in", "offset=-12", "strobe=3",
+    RunResult r = Cli({"--port", port, "settings", "set", "page", "width=2furlongs", "offset=-12", "strobe=3",
                        "density=7", "--unit", "inch"});
-    // "2in" is no number of the page's own form.
+    // "2furlongs" is no length.
     EXPECT_EQ(r.status, 2) << r.err;
     r = Cli({"--port", port, "settings", "set", "page", "width=2", "length=3.5", "offset=-0.06", "strobe=3",
              "density=7", "--unit", "inch"});
@@ -57,7 +58,7 @@ TEST(CliTagoSettings, AWrittenPageIsReadBack) {
     r = Cli({"--port", port, "settings", "get", "tago-interface", "--json"});
     EXPECT_NE(r.out.find("\"baud\":\"57600\""), std::string::npos) << r.out;
 
-    r = Cli({"--port", port, "settings", "init-user"});
+    r = Cli({"--port", port, "settings", "init-user", "--yes"});
     EXPECT_EQ(r.status, 0) << r.err;
     r = Cli({"--port", port, "settings", "get", "page"});
     EXPECT_NE(r.out.find("width=832\n"), std::string::npos) << r.out;

@@ -78,7 +78,15 @@ TEST_F(CalibrationPageTest, ScanWaitsForTheMediaAndProposesALevel) {
         EXPECT_EQ(page.Scan(), CalibrationPage::ScanOutcome::Done) << c.command;
         EXPECT_TRUE(fake.ScriptDone());
         ASSERT_FALSE(clock.Pauses().empty());
-        EXPECT_EQ(clock.Pauses().front(), c.waitMs) << c.command;
+        // The wait goes in slices a window can show and stop; together they are the scan time.
+        int waited = 0;
+        for (const int pause : clock.Pauses()) {
+            if (waited >= c.waitMs)
+                break;
+            EXPECT_LE(pause, 100);
+            waited += pause;
+        }
+        EXPECT_EQ(waited, c.waitMs) << c.command;
         EXPECT_EQ(page.counts[4], 900);
         EXPECT_EQ(page.counts[21], 400);
         EXPECT_EQ(page.selectedLevel, c.selected);
@@ -202,6 +210,26 @@ TEST_F(CalibrationPageTest, ScanThatDoesNotLeaveIsALinkFailure) {
         EXPECT_EQ(page.Scan(), CalibrationPage::ScanOutcome::Refused);
     }
     EXPECT_EQ(fake.Writes().size(), 1u);
+}
+
+// The wait is told in slices; a tick that says stop ends it, nothing is read and nothing is claimed.
+TEST_F(CalibrationPageTest, StoppedScanReadsNothing) {
+    UsePrinter(1, u"KR-T420");
+    CalibrationPage page;
+    page.labelLengthMm = 150;
+    const std::string reply = ScanReply(kTwoHumps);
+    fake.ExpectWrite("^MXd,1200,G\r").ReplyAfter(4000, reply);
+    std::vector<int> told;
+    const auto tick = [&](int waited, int total) {
+        told.push_back(waited);
+        EXPECT_EQ(total, 7200);
+        return waited < 1000;
+    };
+    EXPECT_EQ(page.Scan(tick), CalibrationPage::ScanOutcome::Stopped);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 1000);
+    EXPECT_TRUE(prompts.Messages().empty());
+    ExpectCleared(page);
 }
 
 TEST_F(CalibrationPageTest, CloseHumpsOfferSevenDetailLevels) {

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 #include "settings/PrintQuality.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,11 +80,17 @@ TEST_F(PrintQualityTest, AutomaticModePrintsEveryLabelOnItsOwn) {
     currentPrinter->speedList = u"2.0,3.0,4.0,5.0,6.0,7.0";
     PrintQuality q;
     q.countPosition = 2;
+    // The printer's own darkness and speed are read first and put back after the last sample.
+    ExpectText(6, "17");
+    ExpectText(5, "4");
     for (const SampleLabel& l : SampleGrid(2, kSixSpeeds))
         fake.ExpectWrite(SampleLabelText(l));
+    fake.ExpectWrite("~SD17\r\n^XA\r\n^PR4,4\r\n^XZ\r\n");
     EXPECT_TRUE(q.PrintSamples());
     EXPECT_TRUE(fake.ScriptDone());
-    EXPECT_EQ(fake.Writes().size(), 24u);
+    EXPECT_EQ(fake.Writes().size(), 27u);
+    EXPECT_EQ(q.restoredDarkness, 17);
+    EXPECT_EQ(q.restoredSpeed, 4);
 
     q.identifier = 5;
     fake.ExpectWrite("~SD11\r\n^XA\r\n^PR3,3\r\n^XZ\r\n^XA^JUS^XZ\r\n");
@@ -91,6 +98,31 @@ TEST_F(PrintQualityTest, AutomaticModePrintsEveryLabelOnItsOwn) {
     q.identifier = 30; // beyond the 24 labels
     EXPECT_EQ(q.SetToPrinter(), PageOutcome::Refused);
     EXPECT_TRUE(fake.ScriptDone());
+}
+
+// Five speeds share twelve labels two by two: the choice offers only the ten identifiers printed.
+TEST_F(PrintQualityTest, ChoiceOffersOnlyPrintedIdentifiers) {
+    currentPrinter->speedList = u"2.0,3.0,4.0,5.0,6.0";
+    PrintQuality q;
+    q.countPosition = 0;
+    const auto ids = q.Identifiers();
+    EXPECT_EQ(ids.size(), 10u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "AG"), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "AL"), 0);
+    for (int id : q.PrintedIdentifiers()) {
+        q.identifier = id;
+        SampleLabel label;
+        EXPECT_TRUE(q.Chosen(label)) << LabelIdentifier(id);
+    }
+}
+
+// A printer that does not tell its darkness gets no samples: they could not be undone.
+TEST_F(PrintQualityTest, UnreadValuesPrintNothing) {
+    PrintQuality q;
+    ExpectText(6, "");
+    EXPECT_FALSE(q.PrintSamples());
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_EQ(fake.Writes().size(), 1u);
 }
 
 TEST_F(PrintQualityTest, SavedFileIsUtf16AndACancelSendsNothing) {

@@ -78,8 +78,8 @@ TEST_F(PrinterInfoTest, CounterResetsAreSixBytes) {
     for (const auto& [kind, last] : cases) {
         ExpectSwitch(0);
         fake.ExpectWriteBytes(Cat(B("*MBY"), {0x0F, last}));
+        ExpectConfirm(); // inside the wrap: a printer in receipt emulation answers it there
         ExpectSwitch(1);
-        ExpectConfirm();
         EXPECT_TRUE(page.Reset(kind));
     }
     EXPECT_TRUE(fake.ScriptDone());

@@ -213,8 +213,8 @@ TEST_F(QxBasicPageTest, MobilePrinterInReceiptEmulationIsWrappedAndUsesTheOrient
     fake.ExpectWrite("^XA\r\n^XZ\r\n^XA^JUS^XZ\r\n");
     ExpectLocks(fake, page.lock);
     fake.ExpectWriteBytes(H("1B 19 19 23 01"));
+    ExpectConfirm(); // inside the wrap: a printer in receipt emulation answers it there
     ExpectSwitch(1);
-    ExpectConfirm();
     EXPECT_TRUE(page.Write());
     EXPECT_TRUE(fake.ScriptDone());
     EXPECT_EQ(clock.Pauses().front(), 200);

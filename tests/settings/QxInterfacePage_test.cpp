@@ -309,6 +309,80 @@ TEST_F(QxInterfacePageTest, DefaultNamesTheModuleAfterTheModel) {
     EXPECT_TRUE(page.mac.empty());
 }
 
+// A module that says nothing is no lost link: the serial values stand, the module's fields stay empty,
+// no message is shown and the module is not asked more than twice.
+TEST_F(QxInterfacePageTest, SilentModuleLeavesItsFieldsEmptyAndTheReadSucceeds) {
+    QxInterfacePage page;
+    page.serialChecked = true;
+    page.bluetoothChecked = true;
+    ExpectText(11, "57600,8,N,1,D,N");
+    fake.ExpectWriteBytes(Bt('d'));
+    fake.ExpectWriteBytes(Bt('s'));
+    EXPECT_TRUE(page.Get());
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_EQ(fake.Writes().size(), 3u);
+    EXPECT_EQ(SerialSetLine(page.serial), "^XA^SC57600,8,N,1,D,N^JUS^XZ\r\n");
+    EXPECT_TRUE(page.name.empty());
+    EXPECT_TRUE(page.pin.empty());
+    EXPECT_TRUE(page.mac.empty());
+    EXPECT_EQ(page.encryption, -1);
+    EXPECT_EQ(page.connectionMode, -1);
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(disconnects, 0);
+
+    // Only the module asked: a printer that answers its status probe is there, one that does not is
+    // gone.
+    for (const bool printerThere : {true, false}) {
+        QxInterfacePage bt;
+        bt.bluetoothChecked = true;
+        fake.ExpectWriteBytes(Bt('d'));
+        fake.ExpectWriteBytes(Bt('s'));
+        auto& probe = fake.ExpectWrite("^cp\r\n");
+        if (printerThere)
+            probe.ReplyBytes({0, 0});
+        EXPECT_EQ(bt.Get(), printerThere);
+        EXPECT_TRUE(fake.ScriptDone());
+    }
+}
+
+// In receipt emulation the confirming status probe goes inside the label-mode wrap, where the
+// printer answers it as a label command.
+TEST_F(QxInterfacePageTest, ConfirmationGoesInsideTheWrap) {
+    UsePrinter(201, u"KR-M420").posEmulation = 1;
+    QxInterfacePage page;
+    page.serialChecked = true;
+    ExpectSwitch(0);
+    ExpectSwitch(1);
+    page.Default();
+    ExpectSwitch(0);
+    fake.ExpectWrite("^XA^SC115200,8,N,1,D,N^JUS^XZ\r\n");
+    ExpectConfirm();
+    ExpectSwitch(1);
+    EXPECT_EQ(page.Set(), PageOutcome::Done);
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_EQ(prompts.MessageNumbers(), (std::vector<int>{222, 223}));
+}
+
+// A write the printer did not take while it still answers is the page's own failure (225), not a
+// lost link (111); a printer that no longer answers is a lost link.
+TEST_F(QxInterfacePageTest, WriteFailureIsTheSettingMessageAndLostLinkThePortOne) {
+    for (const bool answers : {true, false}) {
+        const std::size_t before = prompts.MessageNumbers().size();
+        QxInterfacePage page;
+        page.serialChecked = true;
+        page.Default();
+        fake.ExpectWrite("^XA^SC115200,8,N,1,D,N^JUS^XZ\r\n").FailWrite();
+        auto& probe = fake.ExpectWrite("^cp\r\n");
+        if (answers)
+            probe.Reply("00");
+        EXPECT_EQ(page.Set(), answers ? PageOutcome::WriteFailed : PageOutcome::LinkFailed);
+        EXPECT_TRUE(fake.ScriptDone());
+        const auto all = prompts.MessageNumbers();
+        EXPECT_EQ(std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+                  answers ? std::vector<int>{225} : std::vector<int>{});
+    }
+}
+
 TEST_F(QxInterfacePageTest, UnansweredQueryFailsTheRead) {
     QxInterfacePage page;
     page.serialChecked = true;

@@ -21,6 +21,9 @@ TEST_F(QxMaintenanceTest, EachActionSendsItsOneCommand) {
         const auto action = MaintenanceActionNamed(c.word);
         ASSERT_TRUE(action) << c.word;
         fake.ExpectWrite(c.sent);
+        // A reset is done when the printer answers after it.
+        if (*action == MaintenanceAction::FactoryReset)
+            ExpectConfirm();
         EXPECT_EQ(RunMaintenance(*action), PageOutcome::Done) << c.word;
     }
     EXPECT_TRUE(fake.ScriptDone());

@@ -115,8 +115,8 @@ TEST_F(QxPowerPageTest, WritesTheFourBytesInsideTheWrap) {
     fake.ExpectWriteBytes(H("1B 19 19 14 F0 0F"));
     fake.ExpectWriteBytes(H("1B 19 19 15 00"));
     fake.ExpectWriteBytes(H("1B 19 19 16 FF"));
+    ExpectConfirm(); // inside the wrap: a printer in receipt emulation answers it there
     ExpectSwitch(1);
-    ExpectConfirm();
     EXPECT_EQ(page.Write(), PageOutcome::Done);
     EXPECT_TRUE(fake.ScriptDone());
 }

@@ -1,4 +1,5 @@
 #include "SettingsFixture.h"
+#include "app/TrafficWatch.h"
 #include "settings/TagoHardwarePage.h"
 #include "settings/TagoPowerPage.h"
 #include "settings/TagoPrintPage.h"
@@ -114,6 +115,26 @@ TEST_F(TagoPagesTest, GetReadsEveryFieldAndShowsFailuresOnly) {
     EXPECT_EQ(page.speed, 3);
     EXPECT_EQ(page.speeds, (std::vector<std::string>{"Default", "2", "3", "4", "5"}));
     EXPECT_EQ(page.Caption(TagoPrintPage::Offset), "Print Offset(inch):");
+}
+
+// Inside an operation that stops at its first failure (the command line), a memory switch that does
+// not answer is reported as failed, and the values after it as never asked.
+TEST_F(TagoPagesTest, ValuesNeverAskedAreNotReportedAsFailedReads) {
+    fake.ExpectWrite("^PI5,0\r\n").Reply("812\r\n");
+    fake.ExpectWrite("^PI5,1\r\n").Reply("1218\r\n");
+    fake.ExpectWrite("^PI5,2\r\n").Reply("24\r\n");
+    fake.ExpectWrite("^PI5,3\r\n").Reply("0\r\n");
+    fake.ExpectWrite("^PI5,4\r\n").Reply("16\r\n");
+    fake.ExpectWrite("^PI4,1\r\n").Reply("12\r\n");
+    fake.ExpectWrite("^MBR4,2\r\n"); // no answer
+    TrafficWatch watch;
+    TagoPrintPage page;
+    EXPECT_FALSE(page.Get());
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_EQ(Texts(page.messages),
+              (std::vector<std::string>{"Getting strobe is failed", kTagoValuesNotAsked}));
+    EXPECT_TRUE(page.enabled[TagoPrintPage::Density]);
+    EXPECT_FALSE(page.enabled[TagoPrintPage::Speed]);
 }
 
 TEST_F(TagoPagesTest, LengthWritesInDotsOrNotAtAll) {
@@ -240,8 +261,12 @@ TEST_F(TagoPagesTest, PowerReplyMustHaveFourBytes) {
     page.time = "20";
     fake.ExpectWrite("^MBZ0,20\r\n");
     EXPECT_EQ(page.Set(), PageOutcome::Done);
-    page.time = "20\r\n^MBU";
-    EXPECT_EQ(page.Set(), PageOutcome::Refused);
+    // A refused time says why and sends nothing.
+    for (const char* bad : {"20\r\n^MBU", "256", "", "-1"}) {
+        page.time = bad;
+        EXPECT_EQ(page.Set(), PageOutcome::Refused) << bad;
+        EXPECT_EQ(Texts(page.messages), std::vector<std::string>{kTagoPowerTimeRange}) << bad;
+    }
     EXPECT_TRUE(fake.ScriptDone());
 }
 

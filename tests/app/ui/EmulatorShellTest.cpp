@@ -4,11 +4,13 @@
 #include "app/CommonPort.h"
 #include "app/MenuRules.h"
 #include "app/PrinterModel.h"
+#include "app/TrafficWatch.h"
 #include "app/ui/LogicBackend.h"
 #include "app/ui/MarlinqDlg.h"
 #include "app/ui/MenuViews.h"
 #include "app/ui/QtSettingsStore.h"
 #include "app/ui/ToolRegistry.h"
+#include "settings/QxBasicPage.h"
 #include "sim/Printer.h"
 
 #include <QAbstractButton>
@@ -179,6 +181,33 @@ TEST_F(EmulatorShell, DroppedConnectionIsReportedOnceAndDisconnects) {
     EXPECT_FALSE(window->IsConnected());
     EXPECT_TRUE(window->ControlAs<QWidget>(1003)->isEnabled());
     EXPECT_FALSE(window->ControlAs<QWidget>(1022)->isEnabled());
+}
+
+// A printer that stops answering while the port stays open: the read that finds it ends the
+// connection, so the window no longer says "Connected" with tools that would read zeros.
+TEST_F(EmulatorShell, SilentPrinterFoundByAReadDisconnects) {
+    ASSERT_TRUE(StartPrinter(101));
+    OpenWindow(printer->Port());
+    Connect();
+    ASSERT_TRUE(window->IsConnected());
+    sim::FaultConfig silent;
+    silent.noReply = true;
+    printer->SetFault(silent);
+    marlinq::QxBasicPage page;
+    EXPECT_FALSE(page.Read());
+    EXPECT_TRUE(marlinq::CheckConnection()) << "the port itself is still open";
+    marlinq::ReportLinkFailure(); // what every page's window does with a failed read
+    marlinq::ReportLinkFailure();
+    QTest::qWait(50);
+    EXPECT_EQ(prompts.Count(111), 1);
+    EXPECT_FALSE(window->IsConnected());
+    EXPECT_TRUE(window->ControlAs<QWidget>(1003)->isEnabled());
+    EXPECT_FALSE(window->ControlAs<QWidget>(1022)->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return EnabledButtons(window->QxView(), marlinq::shell::QxMenuButtons()).empty(); }, 2000));
+    const QByteArray chosen = qgetenv("MARLINQ_RENDER_DIR");
+    if (!chosen.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(chosen) + QStringLiteral("/main_window_disconnected.png"));
 }
 
 TEST_F(EmulatorShell, DroppedConnectionClosesTheToolWindowInFront) {

@@ -4,18 +4,22 @@
 #include "app/ui/IpAddressEdit.h"
 #include "app/ui/MenuViews.h"
 #include "app/ui/PrefsStatic.h"
+#include "app/ui/ToolRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -75,6 +79,77 @@ TEST_F(MainWindow, DraggingTheBannerMovesTheWindow) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(banner, &release);
     EXPECT_EQ(w->pos(), before + QPoint(50, 20));
+}
+
+// The same drag with the pointer as QTest moves it: the window follows the pointer's movement and
+// never jumps by its own position, and the banner stays on the screen.
+TEST_F(MainWindow, BannerDragFollowsThePointerOnly) {
+    auto w = MakeWindow();
+    w->move(200, 150);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QPoint before = w->pos();
+    CPrefsStatic* banner = w->Banner();
+    QTest::mousePress(banner, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), banner->mapToGlobal(QPointF(40, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(banner, &move);
+    EXPECT_EQ(w->pos(), before + QPoint(30, 15));
+    // The pointer far off to the left and above: the window stops with a part of its banner shown.
+    QMouseEvent away(QEvent::MouseMove, QPointF(0, 0), QPointF(-5000, -5000), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(banner, &away);
+    const QRect screen = w->screen()->availableVirtualGeometry();
+    EXPECT_TRUE(screen.intersects(QRect(w->pos(), QSize(w->width(), banner->height()))))
+        << w->pos().x() << "," << w->pos().y();
+    QTest::mouseRelease(banner, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+// Tool windows open centred over the main window, wherever it stands.
+TEST_F(MainWindow, ToolWindowsOpenOverTheMainWindow) {
+    auto& registry = marlinq::ui::ToolRegistry::Instance();
+    QPoint centre;
+    registry.Register("CCommunicationDlg", [&](QWidget* parent) {
+        auto dialog = std::make_unique<QDialog>(parent);
+        dialog->resize(200, 120);
+        QDialog* raw = dialog.get();
+        QTimer::singleShot(0, raw, [raw, &centre] {
+            centre = raw->frameGeometry().center();
+            raw->accept();
+        });
+        return dialog;
+    });
+    backend.factsAfterConnect = {true, 1, false, false, false};
+    auto w = MakeWindow();
+    w->move(20, 10);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Connect(*w);
+    QPushButton* tool = w->QxView()->Button(1020);
+    ASSERT_TRUE(tool->isEnabled());
+    tool->click();
+    EXPECT_LE((centre - w->frameGeometry().center()).manhattanLength(), 4) << centre.x() << "," << centre.y();
+}
+
+// An address no printer can have is refused before anything is opened, and says so.
+TEST_F(MainWindow, ImpossibleAddressIsRefusedWithItsOwnMessage) {
+    auto w = MakeWindow();
+    SetEthernet(*w, {10, 1, 2, 3}, "9100");
+    auto* ip = Find<IpAddressEdit>(*w, 1316);
+    ip->Field(0)->clear();
+    ip->Field(0)->setFocus();
+    QTest::keyClicks(ip->Field(0), QStringLiteral("300"));
+    ip->Field(0)->setText(QStringLiteral("300")); // as if it got there some other way
+    Click(*w, 1003);
+    EXPECT_FALSE(w->IsConnecting());
+    EXPECT_FALSE(w->IsConnected());
+    EXPECT_TRUE(backend.requests.empty());
+    EXPECT_EQ(prompts.Count(216), 0);
+    ASSERT_FALSE(prompts.texts.empty());
+    EXPECT_EQ(prompts.texts.back(), "The IP address is not valid: each of its four numbers takes 0 to 255.");
+    ip->Field(0)->clear();
+    EXPECT_FALSE(ip->ValidAddress());
 }
 
 TEST_F(MainWindow, SerialPortNameFromTheChoices) {
@@ -206,6 +281,25 @@ TEST_F(MainWindow, TagoPrinterShowsItsPanel) {
     EXPECT_FALSE(w->QmrView()->Button(1294)->isEnabled());
     QTest::mouseClick(w->QmrView()->Button(1022), Qt::LeftButton);
     EXPECT_EQ(opened, std::vector<QString>{"CTAGO_CmdTesterDlg"});
+}
+
+// The tools the receipt emulation turns off say why; the others say nothing.
+TEST_F(MainWindow, ReceiptEmulationExplainsTheGreyTools) {
+    backend.family = 201;
+    backend.factsAfterConnect = {true, 1, true, false, false};
+    auto w = MakeWindow();
+    SetEthernet(*w, {127, 0, 0, 1}, "9100");
+    Connect(*w);
+    for (int id : {1016, 1152, 1023, 1021, 1017, 1073}) {
+        EXPECT_FALSE(w->QxView()->Button(id)->isEnabled()) << id;
+        EXPECT_TRUE(w->QxView()->Button(id)->toolTip().contains("receipt emulation")) << id;
+    }
+    for (int id : {1008, 1007, 1019, 1020, 1022})
+        EXPECT_TRUE(w->QxView()->Button(id)->toolTip().isEmpty()) << id;
+    backend.factsAfterConnect.posEmulation = false;
+    backend.facts.posEmulation = false;
+    w->QxView()->ApplyQxMenuRules(true);
+    EXPECT_TRUE(w->QxView()->Button(1016)->toolTip().isEmpty());
 }
 
 TEST_F(MainWindow, ButtonsWithoutAToolWindowStayDisabled) {

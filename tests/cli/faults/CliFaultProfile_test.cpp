@@ -12,14 +12,15 @@ const std::vector<std::string> kQx = {"--family", "101"};
 TEST(CliFaultProfile, SaveKeepsTheOldFileAndApplyStops) {
     TempDir dir;
     const std::string file = dir.Path() + "/printer.json";
-    RunFaultTable({kQx, {"profile", "save", file}, file},
-                  {
-                      {{"close-on-accept"}, 3, "no answer to the status probe"},
-                      {{"no-reply", "only:BtQuery"}, 3, "the interface page: 1 query got no answer"},
-                      {{"reset-mid-reply", "only:TextQuery"}, 3, "the basic page"},
-                      {{"offline-after:12"}, 3, "the basic page"},
-                      {{"offline-after:20"}, 3, kLinkLost},
-                  });
+    RunFaultTable(
+        {kQx, {"profile", "save", file}, file},
+        {
+            {{"close-on-accept"}, 3, "no answer to the status probe"},
+            {{"no-reply", "only:BtQuery"}, 3, "the interface page: the Bluetooth module did not answer"},
+            {{"reset-mid-reply", "only:TextQuery"}, 3, "the basic page"},
+            {{"offline-after:12"}, 3, "the basic page"},
+            {{"offline-after:20"}, 3, kLinkLost},
+        });
     // A profile of the emulator with a darker print, so that applying it writes one setting.
     const std::string taken = dir.Path() + "/apply.json";
     {

@@ -23,6 +23,16 @@ TEST(LabelRender, BoxOutlineAndFilledBoxCoverExactlyTheirDots) {
     EXPECT_TRUE(result.warnings.empty()) << preview::FormatWarnings(result);
 }
 
+// The image store's test print writes the origin "^F00,100" (zero for O): drawn at 0,100 with no
+// warning, as the printer takes it.
+TEST(LabelRender, FieldOriginWrittenWithAZeroIsTheOrigin) {
+    const auto result = RenderOne("^XA^PW200^LL200^F00,100^GB30,30,30^FS^XZ");
+    const auto& image = result.labels.at(0).image;
+    EXPECT_EQ(CountDots(image, 0, 100, 30, 30), 900);
+    EXPECT_EQ(CountDots(image, 0, 0, 200, 200), 900);
+    EXPECT_TRUE(result.warnings.empty()) << preview::FormatWarnings(result);
+}
+
 TEST(LabelRender, TagoBlockTypesDrawClearAndInvert) {
     const auto result = RenderOne("SW200\rSL200\rBD10,10,110,110,O\rBD30,30,50,50,D\rBD100,100,150,150,E\r"
                                   "BD0,180,199,190,B,2\rP2\r");

@@ -87,6 +87,9 @@ TEST_F(ContentWindowsTest, BasDownloaderListsStoresAndRefuses) {
     EXPECT_EQ(dialog.ControlAs<QProgressBar>(1017)->value(), 1);
     EXPECT_TRUE(dialog.ControlAs<QWidget>(1020)->isEnabled());
     EXPECT_TRUE(fake.ScriptDone());
+    // "ZB Start" and "Delete" now name the program as stored, not the source file.
+    EXPECT_EQ(dialog.ControlAs<QLineEdit>(1218)->text(), "MYPROG.BAS");
+    EXPECT_EQ(dialog.ControlAs<QLineEdit>(1217)->text(), "MYPROG.BAS");
 }
 
 TEST_F(ContentWindowsTest, BasDownloaderReportsALostLinkInsteadOfCompletion) {

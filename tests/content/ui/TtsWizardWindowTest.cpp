@@ -85,12 +85,13 @@ TEST_F(TtsWindowTest, PlaySpeaksOnAWorkerAndCloseEndsIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !play->isEnabled(); }, 2000));
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(voice->isEnabled());
-    // Spoken aloud where there is audio output; without one the engine says so. Either way the
-    // controls come back.
+    // Spoken aloud where there is audio output; without one the window says so plainly. Either way
+    // the controls come back.
     ASSERT_TRUE(QTest::qWaitFor([&] { return play->isEnabled(); }, 30000));
     EXPECT_TRUE(save->isEnabled() && voice->isEnabled());
     for (const QString& shown : uiPrompts.texts)
-        EXPECT_EQ(shown, "Faled to CoCreateInstance()");
+        EXPECT_EQ(shown,
+                  "No audio output is available to play the speech. \"Save to File\" still makes the clip.");
 
     // Close while a long text is being spoken ends the speech and the window at once.
     text->setPlainText(QString(40, QChar('a')).append(QStringLiteral(" and so on")).repeated(15));

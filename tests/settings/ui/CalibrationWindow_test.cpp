@@ -9,6 +9,7 @@
 #include "settings/ui/CalibrationSensingPage.h"
 #include "settings/ui/CalibrationTabDialog.h"
 #include "settings/ui/ExtendTabCtrl.h"
+#include "settings/ui/SensingChartView.h"
 #include "sim/Printer.h"
 #include "support/PromptRecorder.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -77,6 +79,9 @@ protected:
         Find<QLineEdit>(QStringLiteral("labelLength"))->setText(QString::number(lengthMm));
         Find<QComboBox>(QStringLiteral("sensingType"))->setCurrentIndex(type);
         Find<QPushButton>(QStringLiteral("checkButton"))->click();
+        // The scan waits for the printer on a worker while the window goes on.
+        auto* page = Find<CCalibration_2>(QStringLiteral("CCalibration_2"));
+        ASSERT_TRUE(QTest::qWaitFor([page] { return !page->Scanning(); }, 60000));
     }
     // The emulator takes the command on its own thread; waits until it shows.
     template <typename Pred> bool Eventually(Pred pred) {
@@ -172,9 +177,13 @@ TEST_F(CalibrationWindowTest, CloseHumpsOpenCalibrationExtra) {
     EXPECT_EQ(Level(0)->text(), "32 :");
     EXPECT_EQ(Level(31)->text(), "1024 :");
     bool seen = false;
-    QTimer::singleShot(0, [this, &seen] {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [this, &seen, &poll] {
         auto* extra = qobject_cast<CCalibrationExtra*>(QApplication::activeModalWidget());
-        ASSERT_NE(extra, nullptr);
+        if (!extra)
+            return; // the scan is still on its way
+        poll.stop();
         seen = true;
         EXPECT_EQ(extra->windowTitle(), "Calibration Extra");
         EXPECT_EQ(extra->Detail().Step(), 8);
@@ -189,12 +198,49 @@ TEST_F(CalibrationWindowTest, CloseHumpsOpenCalibrationExtra) {
         extra->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
         extra->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
+    poll.start();
     Scan(5);
     EXPECT_TRUE(seen);
     EXPECT_EQ(Find<QLineEdit>(QStringLiteral("middleGapValue"))->text(), "200");
     EXPECT_TRUE(Eventually([](const sim::PrinterState& s) { return s.calibrationThreshold == 200; }));
     EXPECT_EQ(printer->State().calibrationGapCount, 7);
     EXPECT_NE(printer->Received().find("*MXs,200,7\r"), std::string::npos);
+}
+
+// The scan waits on a worker: a progress bar moves, the window answers, Stop ends the wait; the
+// counts are drawn as bars beside the grid.
+TEST_F(CalibrationWindowTest, ScanShowsProgressAndStops) {
+    Start(1, "KR-T420", kTwoHumps);
+    auto* page = Find<CCalibration_2>(QStringLiteral("CCalibration_2"));
+    auto* progress = Find<QProgressBar>(QStringLiteral("scanProgress"));
+    auto* stop = Find<QPushButton>(QStringLiteral("stopButton"));
+    EXPECT_FALSE(stop->isEnabled());
+    Find<QLineEdit>(QStringLiteral("labelLength"))->setText(QStringLiteral("150"));
+    Find<QPushButton>(QStringLiteral("checkButton"))->click();
+    EXPECT_TRUE(page->Scanning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 20000));
+    EXPECT_GT(progress->maximum(), 7000); // 150 mm at 6 ms a dot
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(QStringLiteral("checkButton"))->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(QStringLiteral("cancelButton"))->isEnabled());
+    Render(dialog.get(), QStringLiteral("calibration_scanning.png"));
+    stop->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->Scanning(); }, 20000));
+    ASSERT_FALSE(uiPrompts.texts.empty());
+    EXPECT_EQ(uiPrompts.texts.back(), "The scan was stopped: nothing was read.");
+    EXPECT_EQ(Count(4), "0000");
+    EXPECT_TRUE(Find<QPushButton>(QStringLiteral("checkButton"))->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+
+    // A whole scan: the chart has the humps, the proposed level and the Middle Gap Value.
+    Scan(5);
+    const marlinq::SensingChart chart = Find<CSensingChartView>(QStringLiteral("sensingChart"))->Chart();
+    EXPECT_EQ(chart.humpL, 4);
+    EXPECT_EQ(chart.humpH, 21);
+    EXPECT_EQ(chart.proposed, 16);
+    EXPECT_DOUBLE_EQ(chart.threshold, 17.0); // 136 / 8: the top of bin 16
+    EXPECT_DOUBLE_EQ(chart.heights[4], 1.0);
+    Render(dialog.get(), QStringLiteral("calibration_chart.png"));
 }
 
 TEST_F(CalibrationWindowTest, ShortReplyAndBadLengthAreTold) {

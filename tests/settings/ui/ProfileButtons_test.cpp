@@ -9,6 +9,7 @@
 #include "sim/Printer.h"
 #include "support/PromptRecorder.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -101,6 +102,32 @@ TEST_F(ProfileButtons, SaveThenApplyAfterTheUserAgrees) {
     apply->click();
     EXPECT_EQ(uiPrompts.questions.size(), 2u);
     EXPECT_EQ(uiPrompts.texts.back(), "The printer already holds the profile's settings.");
+}
+
+// A tab that shows values reads them again after the profile was written: its next "Set to Printer"
+// must not put the old values back.
+TEST_F(ProfileButtons, ApplyReadsTheShownTabsAgain) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("printer.json").toStdString();
+    CUserSettingDialog dialog;
+    prompts.fileAnswers = {path};
+    dialog.findChild<QPushButton*>("saveProfileButton")->click();
+    const std::string saved = Darkness();
+    const std::string changed = saved == "20" ? "21" : "20";
+    SetDarkness(changed);
+
+    auto* basic = dialog.findChild<QWidget*>("CUserSetting_QX_BasicTab");
+    ASSERT_NE(basic, nullptr);
+    basic->findChild<QPushButton*>("getButton")->click();
+    auto* darkness = basic->findChild<QComboBox*>("darkness");
+    ASSERT_NE(darkness, nullptr);
+    EXPECT_EQ(darkness->currentText().toStdString(), changed);
+
+    prompts.fileAnswers = {path};
+    uiPrompts.answer = true;
+    dialog.findChild<QPushButton*>("applyProfileButton")->click();
+    EXPECT_EQ(Darkness(), saved);
+    EXPECT_EQ(darkness->currentText().toStdString(), saved);
 }
 
 TEST_F(ProfileButtons, ADamagedFileIsShownWithItsLineAndNothingIsAsked) {

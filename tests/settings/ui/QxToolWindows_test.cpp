@@ -2,6 +2,8 @@
 // the scripted connection.
 #include "app/ui/RecordingPrompts.h"
 #include "app/ui/ToolRegistry.h"
+#include "app/ui/UiPrompts.h"
+#include "app/ui/UiText.h"
 #include "settings/SettingsFixture.h"
 #include "settings/SoundClip.h"
 #include "settings/SpeechEngine.h"
@@ -11,12 +13,14 @@
 #include "settings/ui/QxMp3Tab.h"
 #include "settings/ui/QxQualityDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,6 +214,46 @@ TEST_F(QxToolWindowsTest, PrinterToolsSendAndRefuseDiagnosticsOnEthernet) {
     Find<QPushButton>(dialog.get(), "diagEnterButton")->click();
     EXPECT_TRUE(fake.ScriptDone());
     EXPECT_TRUE(ui::ToolRegistry::Instance().Has("CUserSetting_QX_QualityDlg"));
+}
+
+// "Factory reset" asks first; No sends nothing, Yes sends the reset and says what became of it.
+TEST_F(QxToolWindowsTest, FactoryResetAsksFirstAndReportsTheResult) {
+    auto dialog = ui::ToolRegistry::Instance().Create("CPrinterTool_QX_Dlg", nullptr);
+    ASSERT_NE(dialog, nullptr);
+    uiPrompts.answer = false;
+    Find<QPushButton>(dialog.get(), "factoryButton")->click();
+    EXPECT_EQ(uiPrompts.questions.size(), 1u);
+    EXPECT_TRUE(fake.Writes().empty());
+    EXPECT_TRUE(uiPrompts.texts.empty());
+
+    uiPrompts.answer = true;
+    fake.ExpectWrite("^XA^JUF^XZ\r\n");
+    ExpectConfirm();
+    Find<QPushButton>(dialog.get(), "factoryButton")->click();
+    EXPECT_TRUE(fake.ScriptDone());
+    EXPECT_EQ(uiPrompts.questions.size(), 2u);
+    ASSERT_EQ(uiPrompts.texts.size(), 1u);
+    EXPECT_EQ(uiPrompts.texts.back(), "The printer has taken the factory settings.");
+}
+
+// The real question box: Enter answers No.
+TEST_F(QxToolWindowsTest, QuestionsDefaultToNo) {
+    ui::MessageBoxPrompts boxes;
+    bool answered = true, sawDefault = false;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        sawDefault = box->defaultButton() == box->button(QMessageBox::No);
+        const QByteArray chosen = qgetenv("MARLINQ_RENDER_DIR");
+        if (!chosen.isEmpty())
+            box->grab().save(QString::fromLocal8Bit(chosen) + QStringLiteral("/question_factory_reset.png"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answered = boxes.AskYesNo(
+        ui::UiText("Set every printer setting back to its factory value?\nThis cannot be undone."),
+        ui::UiText("Printer Tools"));
+    EXPECT_TRUE(sawDefault);
+    EXPECT_FALSE(answered);
 }
 
 } // namespace

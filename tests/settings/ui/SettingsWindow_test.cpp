@@ -162,6 +162,37 @@ TEST_F(SettingsWindowTest, NumericFieldsSwallowOtherKeys) {
     }
 }
 
+// Select all and type replaces the value; Ctrl+A is no key to swallow.
+TEST_F(SettingsWindowTest, SelectAllThenTypingReplacesANumber) {
+    CUserSetting_QX_BasicTab tab;
+    Find<QCheckBox>(&tab, "apply_width")->setChecked(true);
+    auto* edit = Find<QLineEdit>(&tab, "width");
+    edit->setText(QStringLiteral("832"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("600"));
+    EXPECT_EQ(edit->text(), "600");
+}
+
+// Enter in a text box of the Interface page ends the typing; it runs no button ("Default Setting"
+// would put the defaults over the user's edits).
+TEST_F(SettingsWindowTest, EnterInATextBoxPressesNoButton) {
+    CUserSettingDialog dialog;
+    dialog.show();
+    auto* serial = Find<QCheckBox>(&dialog, "serialBox");
+    auto* bluetooth = Find<QCheckBox>(&dialog, "bluetoothBox");
+    serial->setChecked(true);
+    bluetooth->setChecked(true);
+    auto* name = Find<QLineEdit>(&dialog, "deviceName");
+    name->setEnabled(true);
+    name->setText(QStringLiteral("Shelf 4"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(name, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(name->text(), "Shelf 4");
+    EXPECT_TRUE(fake.Writes().empty());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(SettingsWindowTest, SwitchToReceiptClosesTheWindowAndDisconnects) {
     UsePrinter(101, u"KR-M710_LABEL");
     CUserSettingDialog dialog;

@@ -68,7 +68,7 @@ TEST_F(RfidWindowsTest, ConfigurationGetEnablesSetAndSetChecksThePosition) {
     Find<QLineEdit>(&dialog, "transponderPosition")->setText(QStringLiteral("5201"));
     Click(&dialog, "setButton");
     EXPECT_EQ(Shown(), (QStringList{"Get RFID setting is successful", "Set RFID setting is successful",
-                                    "Invalid transponder poistion.\nSetting range : -300 ~ 5200"}));
+                                    "Invalid transponder position.\nSetting range : -300 ~ 5200"}));
     Click(&dialog, "defaultButton");
     EXPECT_EQ(Find<QLineEdit>(&dialog, "transponderPosition")->text(), "0");
     EXPECT_EQ(Find<QComboBox>(&dialog, "writingPower")->currentText(), "20");
