@@ -73,7 +73,7 @@ std::vector<Job> Jobs() {
     jobs.push_back(
         {"image converter",
          converter.DownloadData(marlinq::GraphicFormat::Grf, "R:", "CROSS") + marlinq::TestPrintCommand(row),
-         1, "^F0 not understood"});
+         1, ""}); // "^F0" as it writes it is taken as the field origin, as the printers do
     // The two-byte code chart: one label per lead byte.
     marlinq::TwoByteChartFields chart;
     chart.ChooseTable(0);
