@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
@@ -172,10 +173,26 @@ std::string IconvName(int codePage) {
     return {};
 }
 
+namespace {
+
+// Every code page served here keeps the 128 ASCII codes as they are, so plain ASCII text (nearly all
+// of the device catalogue, read at every start) needs no converter.
+bool IsAscii(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
 std::string WideToCodePage(std::u16string_view text, int codePage) {
     const std::string name = IconvName(codePage);
     if (name.empty() || text.empty())
         return {};
+    if (IsAscii(text))
+        return std::string(text.begin(), text.end());
     auto convert = [&](std::u16string_view part) {
         return Convert("UTF-16LE", name.c_str(), reinterpret_cast<const char*>(part.data()), part.size() * 2,
                        2, "?");
@@ -262,6 +279,8 @@ std::u16string CodePageToWide(std::string_view text, int codePage) {
     const std::string name = IconvName(codePage);
     if (name.empty() || text.empty())
         return {};
+    if (IsAscii(text))
+        return std::u16string(text.begin(), text.end());
     return FromUtf16Le(Convert(name.c_str(), "UTF-16LE", text.data(), text.size(), 1, std::string("?\0", 2)));
 }
 
