@@ -14,9 +14,19 @@ bool CKVXDeviceInfo::ReadFlag(const char16_t* key) const {
 }
 
 bool CKVXDeviceInfo::Load(const XStringW& memberName, const XStringW& objectText) {
-    const int codePage = platform::SystemCodePage();
-    if (!m_document->Parse(codePage, objectText))
+    if (!m_document->Parse(platform::SystemCodePage(), objectText))
         return false;
+    return ReadFields(memberName);
+}
+
+bool CKVXDeviceInfo::Load(const XStringW& memberName, const CKVXJson& catalogue) {
+    if (!m_document->CopyObject(catalogue, platform::SystemCodePage(), memberName))
+        return false;
+    return ReadFields(memberName);
+}
+
+bool CKVXDeviceInfo::ReadFields(const XStringW& memberName) {
+    const int codePage = platform::SystemCodePage();
     name = memberName;
     name.Trim();
     vendor = m_document->GetString(codePage, u"vendor");

@@ -19,6 +19,8 @@ public:
     // Parses one member's object text into this entry's own document and reads its keys.
     // False (and nothing read) when the text does not parse.
     bool Load(const XStringW& memberName, const XStringW& objectText);
+    // The same from the member of an already parsed catalogue text.
+    bool Load(const XStringW& memberName, const CKVXJson& catalogue);
 
     // Category code: the detail type divided by 10.
     int TypeCode() const { return detailType / 10; }
@@ -52,6 +54,7 @@ public:
     int rfidLabelsMax = 5;
 
 private:
+    bool ReadFields(const XStringW& memberName);
     bool ReadFlag(const char16_t* key) const;
 
     std::unique_ptr<CKVXJson> m_document;

@@ -95,8 +95,11 @@ void CKVXDeviceList::LoadCategory(const char* textName, const char* loaderTag) {
     const int codePage = platform::SystemCodePage();
     const XStringWList names = json.GetKeys(codePage, XStringW());
     for (int i = 0; i < names.GetCount(); ++i) {
-        const XStringW name = names.GetAt(i);
-        AddDevice(name, json.GetObjectText(codePage, name));
+        // Taken from the parsed text directly: writing each entry out and parsing it again cost more
+        // than everything else a short command line run does.
+        auto entry = std::make_unique<CKVXDeviceInfo>();
+        if (entry->Load(names.GetAt(i), json))
+            m_entries.push_back(std::move(entry));
     }
 }
 

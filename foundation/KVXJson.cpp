@@ -277,6 +277,18 @@ XStringW CKVXJson::GetObjectText(int codePage, const XStringW& key) const {
     return ToWide(codePage, ConvertString(value));
 }
 
+bool CKVXJson::CopyObject(const CKVXJson& from, int codePage, const XStringW& key) {
+    m_doc = std::make_unique<KVXJsonDocument>();
+    m_parsed = false;
+    const JsonValue* value = AsValue(from.FindNarrow(ToNarrow(codePage, key)));
+    // The same bound as the text form: an object too deep to be written out is not taken either.
+    if (value == nullptr || !value->IsObject() || !DepthWithin(*value, kMaxTextDepth))
+        return false;
+    m_doc->doc.CopyFrom(*value, m_doc->doc.GetAllocator());
+    m_parsed = true;
+    return true;
+}
+
 std::string CKVXJson::ConvertString(Value value) {
     const JsonValue* v = AsValue(value);
     if (v == nullptr || !DepthWithin(*v, kMaxTextDepth))

@@ -35,6 +35,9 @@ public:
     bool GetInt(const XStringW& key, int& out) const;
     XStringW GetString(int codePage, const XStringW& key) const;
     XStringW GetObjectText(int codePage, const XStringW& key) const;
+    // Makes this document a copy of the object `key` of `from`, as Parse(GetObjectText(...)) would,
+    // without writing it out as text and reading it again. False when there is no such object.
+    bool CopyObject(const CKVXJson& from, int codePage, const XStringW& key);
 
     static std::string ConvertString(Value value);
     // The lenient pre-pass on its own (exposed for tests).
