@@ -15,9 +15,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 const std::string kPictures = MARLINQ_SOURCE_DIR "/tests/content/data/pictures/";
 
-void Put(Bytes& out, std::uint32_t value, int count) {
+void Put(Bytes& out, std::uint64_t value, int count) {
     for (int i = 0; i < count; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        out.push_back(static_cast<std::uint8_t>(i < 8 ? value >> (8 * i) : 0));
 }
 
 void PutBig(Bytes& out, std::uint32_t value) {
