@@ -1,52 +1,16 @@
 // Each barcode symbology the preview draws is read back by an independent decoder: zbar for the
 // linear codes and QR, libdmtx for Data Matrix.
+#include "Decoders.h"
 #include "RenderFixture.h"
 
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 std::string TempPath(const std::string& name) {
     return (testing::TempDir().empty() ? std::string("/tmp/") : testing::TempDir()) + "preview_" +
            std::to_string(::getpid()) + "_" + name;
-}
-
-// Runs a program (no shell) with its stdout in a file; the output, or nullopt when it failed.
-std::optional<std::string> Output(const std::vector<std::string>& argv) {
-    const std::string outPath = TempPath("decoder.out");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const auto& a : argv) {
-        args.push_back(const_cast<char*>(a.c_str()));
-    }
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return std::nullopt;
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::ifstream in(outPath);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ::unlink(outPath.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-        text.pop_back();
-    }
-    return text;
 }
 
 std::string WritePng(const platform::MonoImage& image, const std::string& name) {
@@ -89,11 +53,15 @@ TEST(BarcodeDecode, EverySymbologyReadsBackToItsData) {
         ASSERT_EQ(result.labels.size(), 1u) << c.name;
         EXPECT_TRUE(result.warnings.empty()) << c.name << ": " << preview::FormatWarnings(result);
         const std::string path = WritePng(result.labels[0].image, "barcode");
-        const auto decoded = std::string(c.decoder) == "zbarimg" ? Output({"zbarimg", "--raw", "-q", path})
-                                                                 : Output({"dmtxread", "-N1", path});
+        const auto decoded = std::string(c.decoder) == "zbarimg"
+                                 ? previewtest::ProgramOutput({"zbarimg", "--raw", "-q", path})
+                                 : previewtest::ProgramOutput({"dmtxread", "-N1", path});
         ::unlink(path.c_str());
         ASSERT_TRUE(decoded.has_value()) << c.name << ": " << c.decoder << " found no symbol";
-        EXPECT_EQ(*decoded, c.expected) << c.name;
+        std::string text = *decoded;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        EXPECT_EQ(text, c.expected) << c.name;
     }
 }
 
