@@ -1,6 +1,7 @@
 #include "ChildProcesses.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -21,7 +22,13 @@ struct Running {
     int fds[2] = {-1, -1}; // stdout, stderr
 };
 
-bool Start(const std::vector<std::string>& argv, const std::vector<char*>& env, Running& run) {
+int ExitStatus(int raw) {
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 3;
+}
+
+} // namespace
+
+bool SpawnWithPipes(const std::vector<std::string>& argv, char* const* env, pid_t& pid, int fds[2]) {
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0)
         return false;
@@ -35,12 +42,19 @@ bool Start(const std::vector<std::string>& argv, const std::vector<char*>& env, 
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    // A parent that takes its stop signals through a descriptor blocks them; the child has them back.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    const int rc = ::posix_spawn(&run.pid, args[0], &actions, nullptr, args.data(),
-                                 const_cast<char* const*>(env.data()));
+    const int rc = ::posix_spawn(&pid, args[0], &actions, &attributes, args.data(), env);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
@@ -49,16 +63,10 @@ bool Start(const std::vector<std::string>& argv, const std::vector<char*>& env, 
         ::close(errPipe[0]);
         return false;
     }
-    run.fds[0] = outPipe[0];
-    run.fds[1] = errPipe[0];
+    fds[0] = outPipe[0];
+    fds[1] = errPipe[0];
     return true;
 }
-
-int ExitStatus(int raw) {
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 3;
-}
-
-} // namespace
 
 std::vector<ChildResult> RunChildren(const std::vector<std::vector<std::string>>& commands, int jobs,
                                      const std::vector<std::string>& environment) {
@@ -78,7 +86,7 @@ std::vector<ChildResult> RunChildren(const std::vector<std::vector<std::string>>
         while (next < commands.size() && static_cast<int>(running.size()) < jobs) {
             Running run;
             run.index = next;
-            if (Start(commands[next], env, run))
+            if (SpawnWithPipes(commands[next], env.data(), run.pid, run.fds))
                 running.push_back(run);
             else
                 results[next].err = "marlinq-cli: could not start " + commands[next][0] + "\n";

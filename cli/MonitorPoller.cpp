@@ -2,6 +2,7 @@
 #include "MonitorPoller.h"
 
 #include "Arguments.h"
+#include "ChildProcesses.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,46 +31,6 @@ struct Running {
     std::string out, err;
     Clock::time_point started, deadline;
 };
-
-bool Spawn(const std::vector<std::string>& argv, Running& run) {
-    int outPipe[2], errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0)
-        return false;
-    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
-        ::close(outPipe[0]);
-        ::close(outPipe[1]);
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    // The exporter takes its stop signals through a descriptor, with them blocked; a poll has them back.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const int rc = ::posix_spawn(&run.pid, args[0], &actions, &attributes, args.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(outPipe[1]);
-    ::close(errPipe[1]);
-    if (rc != 0) {
-        ::close(outPipe[0]);
-        ::close(errPipe[0]);
-        return false;
-    }
-    run.fds[0] = outPipe[0];
-    run.fds[1] = errPipe[0];
-    return true;
-}
 
 void CloseStreams(Running& run) {
     for (int& fd : run.fds)
@@ -178,7 +139,8 @@ void Poller::Run(int stopFd, bool once) {
             run.started = now;
             run.deadline = now + m_options.timeout;
             busy[pick] = true;
-            if (Spawn({m_options.program, "--port", m_ports[pick], "monitor", "--json"}, run)) {
+            if (SpawnWithPipes({m_options.program, "--port", m_ports[pick], "monitor", "--json"}, environ,
+                               run.pid, run.fds)) {
                 running.push_back(std::move(run));
             } else {
                 Reading r;
